@@ -1,0 +1,22 @@
+// All that game code uses of the engine. docs/engine.md is the tour.
+#pragma once
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
+#include "engine/base/Random.h"
+#include "engine/host/Application.h"
+#include "engine/input/TapHandler.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scenes.h"
+#include "engine/store/Store.h"
+#include "engine/time/Clock.h"
+#include "engine/widgets/Animation.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Particles.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SkeletonView.h"

@@ -1,0 +1,88 @@
+#include "atlas/Atlas.h"
+
+#include <SDL_image.h>
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <fstream>
+#include <optional>
+
+namespace saltmarrow::atlas {
+namespace {
+
+constexpr int pageSide = 2048;
+constexpr int gutter = 1; // repeats the sprite's edge, so that filtering never reads a neighbour
+
+struct Spot {
+    int x, y;
+};
+
+/// A page that is filled from the top, each sprite resting on those placed before it.
+class Page {
+public:
+    std::optional<Spot> place(const Pixels& sprite) {
+        const int width = sprite.width + 2 * gutter, height = sprite.height + 2 * gutter;
+        Spot best{0, pageSide};
+        for (int x = 0; x + width <= pageSide; ++x) {
+            if (x > 0 && skyline[x] == skyline[x - 1]) continue;
+            const int y = *std::max_element(skyline.begin() + x, skyline.begin() + x + width);
+            if (y < best.y) best = {x, y};
+        }
+        if (best.y + height > pageSide) return std::nullopt;
+        std::fill_n(skyline.begin() + best.x, width, best.y + height);
+        used = {std::max(used.x, best.x + width), std::max(used.y, best.y + height)};
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.at(best.x + x, best.y + y) = sprite.at(std::clamp(x - gutter, 0, sprite.width - 1),
+                                                              std::clamp(y - gutter, 0, sprite.height - 1));
+        return Spot{best.x + gutter, best.y + gutter};
+    }
+
+    void save(const std::filesystem::path& file) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), used.x, used.y, 32, pageSide * 4,
+                                                                  SDL_PIXELFORMAT_ARGB8888);
+        const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
+        SDL_FreeSurface(surface);
+        if (!saved) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    }
+
+    Spot used{0, 0};
+
+private:
+    Pixels pixels{pageSide, pageSide};
+    std::array<int, pageSide> skyline{};
+};
+
+bool isOpaque(const Pixels& pixels) {
+    return std::ranges::all_of(pixels.argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
+}
+
+} // namespace
+
+void writeAtlas(std::vector<RenderedSprite> sprites, const std::filesystem::path& file) {
+    std::ranges::stable_sort(sprites, std::greater{}, [](const RenderedSprite& s) { return s.pixels.height; });
+    std::vector<Page> pages;
+    std::vector<std::string> entries;
+    for (const auto& [name, pixels, box, slice] : sprites) {
+        for (std::size_t page = 0;; ++page) {
+            if (page == pages.size()) pages.emplace_back(), entries.emplace_back();
+            const auto spot = pages[page].place(pixels);
+            if (!spot) continue;
+            entries[page] += fmt::format("sprite {} {} {} {} {}  {:g} {:g} {:g} {:g}  {:g} {:g} {:g} {:g}  {:d}\n",
+                                         name, spot->x, spot->y, pixels.width, pixels.height, box.x, box.y, box.width,
+                                         box.height, slice[0], slice[1], slice[2], slice[3], isOpaque(pixels));
+            break;
+        }
+    }
+
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    std::string index;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        const std::string picture = fmt::format("{}-{}.png", file.stem().string(), page);
+        pages[page].save(file.parent_path() / picture);
+        index += fmt::format("page {} {} {}\n{}", picture, pages[page].used.x, pages[page].used.y, entries[page]);
+    }
+    if (!(std::ofstream(file) << index << std::flush)) throw std::runtime_error("cannot write " + file.string());
+}
+
+} // namespace saltmarrow::atlas
