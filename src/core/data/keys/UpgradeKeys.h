@@ -1,0 +1,133 @@
+// Prefixes of the store keys that upgrades write. A prefix is completed with a stage or slot number, and counts
+// when that key holds 1.
+#pragma once
+
+#include "core/data/Key.h"
+
+namespace saltmarrow::GameConstants {
+
+// Stoves, plates, glasses and add-ons of the first counters.
+inline constexpr Key unlockPattyStoves = "UNLOCK_PATTY_STOVE_";
+inline constexpr Key unlockEggStoves = "UNLOCK_EGG_STOVE_";
+inline constexpr Key unlockGhingaStoves = "UNLOCK_GHINGA_STOVE_";
+inline constexpr Key unlockPanCakeStoves = "UNLOCK_PANCAKE_STOVE_";
+inline constexpr Key unlockFishChineseStoves = "UNLOCK_FISHCHINESE_STOVE_";
+inline constexpr Key unlockCakeStoves = "UNLOCK_CAKE_STOVE_";
+inline constexpr Key unlockShashlikStoves = "UNLOCK_SHASHLIK_STOVE_";
+inline constexpr Key unlockFishStoves = "UNLOCK_FISH_STOVE_";
+inline constexpr Key unlock_Chinies_Rice_Stoves = "UNLOCK_CHINIES_RICE_STOVE_";
+inline constexpr Key unlockPanCakePlates = "UNLOCK_PANCAKE_PLATE_";
+inline constexpr Key unlockFishChinesePlates = "UNLOCK_FISHCHINESE_PLATE_";
+inline constexpr Key unlockPlates = "UNLOCK_PLATE_";
+inline constexpr Key unlockEggPlates = "UNLOCK_EGG_PLATE_";
+inline constexpr Key unlockGhinghaPlates = "UNLOCK_GHINGHA_PLATE_";
+inline constexpr Key unlockCakePlates = "UNLOCK_CAKE_PLATE_";
+inline constexpr Key unlockFishPlates = "UNLOCK_FISH_PLATE_";
+inline constexpr Key unlockScene2Plates = "UNLOCK_PLATE_SCENE_2_";
+inline constexpr Key unlockScene2PlateRice = "UNLOCK_PLATE_RICE_SCENE_2_";
+inline constexpr Key unlockJuiceGlasses = "UNLOCK_JUICE_GLASSES_";
+inline constexpr Key unlockLemonJuiceGlasses = "UNLOCK_LEMONJUICE_GLASSES_";
+inline constexpr Key unlockBREAKFST_COFFEE = "UNLOCK_BREAKFASTCOFFEE_GLASSES_";
+inline constexpr Key unlockDrinkGlasses = "UNLOCK_DRINK_GLASSES_";
+inline constexpr Key unlockCoffeeBreakFastGlasses = "UNLOCK_COFFEEBREAKFAST_GLASSES_";
+inline constexpr Key unlockSoupGlasses = "UNLOCK_SOUP_GLASSES_";
+inline constexpr Key unlockWafleGlasses = "UNLOCK_WAFLE_GLASSES_";
+inline constexpr Key unlockCoffeeGlasses = "UNLOCK_COFFEE_GLASSES_";
+inline constexpr Key unlockSodaGlasses = "UNLOCK_JUICE_GLASSES_SODA_";
+inline constexpr Key unlockIceCreamGlasses = "UNLOCK_JUICE_GLASSES_ICE_CREAM_";
+inline constexpr Key unlockFriesPackets = "UNLOCK_FRIES_PACKET_";
+inline constexpr Key unlockTomato = "UNLOCK_TOMATO_";
+inline constexpr Key unlockBread = "UNLOCK_BREAD_";
+inline constexpr Key unlockGhinghaOranges = "UNLOCK_GHINGHA_ORANGES_";
+inline constexpr Key unlockCheese = "UNLOCK_CHEESE_";
+inline constexpr Key unlockYellowCream = "UNLOCK_CREAMYELLOW_";
+inline constexpr Key unlockRedCream = "UNLOCK_CREAMRED_";
+inline constexpr Key unlockPurpleCream = "UNLOCK_CREAMPURPLE_";
+inline constexpr Key unlockStrawbrryAdOn = "UNLOCK_STRWBRYYADON_";
+inline constexpr Key unlockPurpleBerryAdOn = "UNLOCK_PURPLEBERRYADON_";
+inline constexpr Key unlockChocolateAdOn = "UNLOCK_CHOCOLATEADON_";
+inline constexpr Key unlockOnionSalad = "UNLOCK_ONION_SALAD_";
+inline constexpr Key unlockLettuce = "UNLOCK_LETTUCE_";
+inline constexpr Key unlockButter = "UNLOCK_BUTTER_";
+inline constexpr Key unlockGhingha = "UNLOCK_GHINGHA_";
+inline constexpr Key unlockChinies_Rice_Salad = "UNLOCK_CHINIES_RICE_SALAD_";
+inline constexpr Key unlockKitchup = "UNLOCK_KITCHUP_";
+inline constexpr Key unlockChicken = "UNLOCK_CHIKEN_";
+inline constexpr Key unlockFishKatchup = "UNLOCK_FISHKATCHUP_";
+inline constexpr Key unlockFishMusterd = "UNLOCK_FISHMUSTERED_";
+inline constexpr Key unlockBBQSauce = "UNLOCK_BBQ_SAUCE_";
+inline constexpr Key unlockSauce = "UNLOCK_SAUCE_";
+inline constexpr Key unlockPanCakeADon = "UNLOCK_PANCAKE_ADON_";
+inline constexpr Key unlockFishSaladADon = "UNLOCK_FISHSALAD_ADON_";
+inline constexpr Key unlockChiniesRiceSauce = "UNLOCK_CHINIES_RICE_SAUCE";
+
+// Dishes, machines and the later counters.
+inline constexpr Key coinsUpgraded = "UPGRADED_COINS_";
+inline constexpr Key meatPattyUpgraded = "UPGRADED_MEAT_PATTY_";
+inline constexpr Key breadBreakfastUpgraded = "UPGRADED_BREAKFAST_BREAD_";
+inline constexpr Key eggBreakfastUpgraded = "UPGRADED_BREAKFAST_EGG_";
+inline constexpr Key lobsterUpgraded = "UPGRADED_LOBSTER_";
+inline constexpr Key ghinghaUpgraded = "UPGRADED_GHINGA_";
+inline constexpr Key panCakeBreakfastUpgraded = "UPGRADED_BREAKFAST_PANCAKE_";
+inline constexpr Key fishBreakfastUpgraded = "UPGRADED_BREAKFAST_FISH_";
+inline constexpr Key meatCakeUpgraded = "UPGRADED_MEAT_CAKE_";
+inline constexpr Key meatShashlikUpgraded = "UPGRADED_MEAT_SHASHLIK_";
+inline constexpr Key meatFishUpgraded = "UPGRADED_MEAT_FISH_";
+inline constexpr Key panCakeUpgraded = "UPGRADED_PANCAKE_";
+inline constexpr Key butterBreakfastUpgraded = "UPGRADED_BREAKFAST_BUTTER_";
+inline constexpr Key GhinghaSaladUpgraded = "UPGRADED_GHINGHA_SALAD_";
+inline constexpr Key chiniesRiceUpgraded = "UPGRADED_CHINIES_RICE_";
+inline constexpr Key cupCakeUpgraded = "UPGRADED_CUP_CAKE_";
+inline constexpr Key upgradeCakeMaker = "UPGRADE_CAKE_MAKER_";
+inline constexpr Key upgradePieMaker = "UPGRADE_PIE_MAKER_";
+inline constexpr Key upgradeGolGappyMaker = "UPGRADE_GOL_GAPPY_MAKER_";
+inline constexpr Key unlockLassiGlasses = "UNLOCK_LASSI_GLASSES_";
+inline constexpr Key unlockBhajiStoves = "UNLOCK_BHAJI_STOVE_";
+inline constexpr Key bhajiUpgraded = "UPGRADED_BHAJI_";
+inline constexpr Key pooriUpgraded = "UPGRADED_POORI_";
+inline constexpr Key unlockPooriStove = "UNLOCK_POORI_STOVE_";
+inline constexpr Key unlockDosaStoves = "UNLOCK_DOSA_STOVE_";
+inline constexpr Key dosaUpgraded = "UPGRADED_DOSA_";
+inline constexpr Key unlockDosaPlates = "UNLOCK_PLATE_DOSA_";
+inline constexpr Key unlockPooriPlate = "UNLOCK_PLATE_POORI_";
+inline constexpr Key upgradeDosaSalad = "UPGRADE_DOSA_SALAD_";
+inline constexpr Key unlockDosaSauce = "UNLOCK_DOSA_SAUCE_";
+inline constexpr Key upgradePooriSauce = "UNLOCK_PORI_SAUCE_";
+inline constexpr Key upgradePooriSald = "UNLOCK_POORI_SALAD_";
+inline constexpr Key unlockOnionPlate = "UNLOCK_PLATE_ONION_";
+inline constexpr Key unlockKababStoves = "UNLOCK_KABAB_STOVE_";
+inline constexpr Key kababUpgraded = "UPGRADED_KABAB_";
+inline constexpr Key unlockJalaibiPlates = "UNLOCK_PLATE_JALAIBI_";
+inline constexpr Key upgradeKheer = "UPGRADE_KHEER_";
+inline constexpr Key unlockGulabJaman = "UNLOCK_GULAB_JAMAN_";
+inline constexpr Key unlockPrathaStove = "UNLOCK_PRATHA_STOVE_";
+inline constexpr Key jalaibiUpgraded = "UPGRADED_JALAIBI_";
+inline constexpr Key upgradeTandoor = "UPGRADE_TANDOOR_";
+inline constexpr Key unlockJuice_Suger_Cane_Glasses = "UNLOCK_JUICE_SUGER_CANE_GLASSES_";
+inline constexpr Key unlockSheeraPlate = "UNLOCK_PLATE_SHEERA_";
+inline constexpr Key unlockPrathaPlate = "UNLOCK_PLATE_PRATHA_";
+inline constexpr Key upgradePrathaSald = "UNLOCK_PRATHA_SALAD_";
+inline constexpr Key upgradePrathaSauce = "UNLOCK_PRATHA_SAUCE_";
+inline constexpr Key unlockJalaibiStove = "UNLOCK_JALAIBI_STOVE_";
+inline constexpr Key prathaUpgraded = "UPGRADED_PRATHA_";
+inline constexpr Key unlockMandiPlate = "UNLOCK_PLATE_MANDI_";
+inline constexpr Key mandiMeatUpgraded = "UPGRADED_MANDI_MEAT_";
+inline constexpr Key unlockCoffee_Cups = "UNLOCK_COFFEE_CUP_";
+inline constexpr Key upgradeHummusMaking = "UPGRADE_HUMMUS_MAKING_";
+inline constexpr Key upgradeHummusMakingCount = "UPGRADE_HUMMUS_MAKING_COUNT";
+inline constexpr Key shawarmaBreadUpgraded = "UPGRADED_SHAWARMA_BREAD_";
+inline constexpr Key unlockShawarmaPlates = "UNLOCK_PLATE_SHAWARMA_";
+inline constexpr Key ShawarmaMeatUpgraded = "UPGRADED_SHAWARMA_MEAT_";
+inline constexpr Key ShawarmaMeatwithbreadUpgraded = "UPGRADED_SHAWARMA_MEAT_WITH_BREAD_";
+inline constexpr Key unlockMandiMeatStoves = "UNLOCK_MANDI_MEAT_STOVE_";
+inline constexpr Key unlockRiceCookerStove = "UNLOCK_RICE_COOKER_STOVE_";
+inline constexpr Key unlockShawarmaStove = "UNLOCK_SHAWARMA_STOVE_";
+inline constexpr Key unlockShawarmaMeatStove = "UNLOCK_SHAWARMA_MEAT_STOVE_";
+inline constexpr Key upgradeShawarmaSauce = "UPGRADE_SHAWARMA_SAUCE_";
+inline constexpr Key unlockShawarmaFries = "UNLOCK_SHAWARMA_FRIES_";
+inline constexpr Key unlockShawarmaPlate = "UNLOCK_SHAWARMA_PLATE_ONION_";
+inline constexpr Key mandiRiceUpgraded = "UPGRADED_MANDI_RICE_";
+inline constexpr Key upgradeMandiSalad = "UNLOCK_MANDI_SALAD_";
+inline constexpr Key upgradeMandiSauce = "UNLOCK_MANDI_SAUCE_";
+
+} // namespace saltmarrow::GameConstants

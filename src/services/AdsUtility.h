@@ -1,0 +1,21 @@
+// What screens ask of advertising and of the app store.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace saltmarrow {
+
+struct AdsUtility {
+    /// Asks for an interstitial; with `checkGeoValue`, only in regions that allow it.
+    static void showAd(bool checkGeoValue, std::string_view placeholderName, std::function<void()> callback = {});
+    /// The caller first stores its reward's tag in GameConstants::checkForWatchVideo().
+    static void showRewardedVideo();
+    static void hideBanner();
+    static void hideRectBanner();
+    static void openRateApp();
+    /// Opens a letter to the support address of the settings.
+    static void sendFeedbackEmail();
+};
+
+} // namespace saltmarrow

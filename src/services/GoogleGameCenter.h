@@ -1,0 +1,14 @@
+// The game service's achievements and leaderboards. No service stands behind them.
+#pragma once
+
+#include <string_view>
+
+namespace saltmarrow {
+
+struct GoogleGameCenter {
+    static bool isSignedIn() { return true; }
+    static void SubmitScore(std::string_view /*leaderboardID*/, int /*score*/) {}
+    static void unlockAchievement(std::string_view /*achievementID*/) {}
+};
+
+} // namespace saltmarrow
