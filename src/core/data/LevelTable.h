@@ -10,6 +10,9 @@ namespace saltmarrow {
 
 class LevelTable {
 public:
+    /// The `keyNumber` of the records of a level that awards no key.
+    static constexpr int noKey = -1;
+
     explicit LevelTable(std::string_view json);
     /// The table of assets/data/GameData.json, parsed on first use.
     static const LevelTable& shipped();

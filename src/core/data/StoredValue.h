@@ -14,13 +14,6 @@ struct StoredValue {
     explicit constexpr operator bool() const { return key != nullptr; }
 };
 
-/// True when the key holds exactly 1.
-bool isFlagSet(std::string_view key);
-/// Stores 1 under the key and tells whether it held 0, for things that happen once in the life of a save.
-bool claimOnce(std::string_view key);
-/// Adds to a stored count, stopping at 0 and at the largest integer. Returns the new count.
-int addToStored(std::string_view key, long long amount);
-
 /// Whether stove, plate or glass `number` of a kind has been bought.
 bool isUnlocked(std::string_view prefix, int number);
 /// 2, 1 or 0: the highest stage bought under a key prefix. Pictures are numbered by it.

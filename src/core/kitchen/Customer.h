@@ -1,0 +1,113 @@
+// One of the kitchen's characters. It walks in, shows its order, loses patience, pays for what it was given and leaves.
+#pragma once
+
+#include "core/data/LevelRecord.h"
+#include "engine/Engine.h"
+
+namespace saltmarrow {
+
+class Customer;
+class CustomerManager;
+
+/// A place at the counter.
+class CustomerStayPosition : public Component {
+public:
+    Link<Customer> customerHoldingSpace;
+    float timeToReachPosition = 2;
+    float timeToOutPosition = 2;
+
+    bool isOccupied() const { return static_cast<bool>(customerHoldingSpace); }
+};
+
+/// What sets one character apart in its manners.
+struct CustomerManner {
+    const char* tag;
+    const char* walkAnimation;
+    int voice;
+    float cheerSpeed = 1;
+    double secondsBeforeLeaving = 2.5;
+};
+
+class Customer : public Component {
+public:
+    /// What an order entry becomes once it has been served. It equals no dish id.
+    static constexpr const char* servedEntry = "Garbage_Customer";
+    static constexpr const char* coinMarkerTag = "GarbageCoins";
+
+    Link<CustomerManager> customerManager;
+    /// The rig, whose tag names the character, and the node above it, which has an Animator.
+    Link<Node> CustAnimation, body;
+    Link<Node> orderBox;
+    /// One row of the bubble for each dish. The rows in use are spread about the first, `rowSpacing` apart.
+    Links<Node> orders;
+    Vec2 rowsCentre;
+    float rowSpacing = 0;
+    /// The fill of the bar; its parent is the frame.
+    Link<Node> patienceBar;
+    Sprite patienceBarGreen, patienceBarOrange, patienceBarRed;
+    /// Where it walks out to, and where it waits for its next visit.
+    std::array<Vec2, 2> positionsOfCustomer;
+
+    Link<Node> targetedImage, coinsText, coinsParticles, imageWow;
+    /// The sparkle that flies to the target display, and the icon there that it makes pulse.
+    Link<Node> shashkaParticles, targetobjScale;
+    std::array<Sprite, 3> imagesOfTarget;
+    std::vector<Sprite> wowSprites;
+    /// At rest, then the two stops of the target icon's flight.
+    std::array<Vec2, 3> positionsOfMoveTargetImages;
+    /// The end of the coin text's flight, then its rest.
+    std::array<Vec2, 2> textPositions;
+
+    Link<CustomerStayPosition> customerStayPosition;
+    /// Empty until it has arrived.
+    Order orderID;
+    int totalTime = 0;
+    float timeOfCustomer = 0; ///< Patience left, in seconds.
+    bool isSent = false;      ///< From being chosen until it has walked out.
+    bool isWaiting = false;   ///< From being chosen until it pays or leaves.
+    bool isAngery = false;
+    bool isTimeOut = false;
+    bool isAutoOn = false; ///< The happy-customer boost: its patience does not run.
+    bool isAutoServeOn = false;
+
+    void sendCustomerWithOrder(const Order& orderIDs, int task, CustomerStayPosition& place);
+    /// Counts its visits, so that a dish in the air can tell whether this is still the one it was meant for.
+    int visit() const { return visitNumber; }
+    /// A dish has been matched to an entry of the order and is on its way.
+    void expectFood(int orderNumber, int price);
+    /// That dish has arrived. With the last one the customer pays.
+    void gotFood();
+    void giveCupCakeToCustomer(Node& cupCake);
+    /// The level is over: it leaves at once.
+    void resetCustomer();
+
+private:
+    const CustomerManner& manner() const;
+    void playAnimationOfCustomer(int state);
+
+    Routine walkIn(Order order);
+    void loadOrders();
+    void showDish(Node& row, const std::string& dish);
+    Routine startTimerOfCustomer();
+    void stopTimer();
+    void turnAngry();
+    Routine refillPatience();
+
+    Routine collectReward();
+    void showReward();
+    void showPraise();
+    void pay();
+    Routine quitCustomer();
+    Tween& closeOrderBox();
+
+    /// The visit goes from one stage to the next in this one routine, so nothing of it can outlast it.
+    Handle stage;
+    Handle timerCoroutineOfCustomer;
+    Tween bubbleMotion;
+    int visitNumber = 0;
+    int targetedNumber = 0;
+    int rewardOfItems = 0, dishesServed = 0, dishesOnTheirWay = 0;
+    bool hasPaid = false;
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,7 @@
+#include "scenes/counters/Counters.h"
+
+namespace saltmarrow {
+
+void buildSeafood(Kitchen&) {}
+
+} // namespace saltmarrow

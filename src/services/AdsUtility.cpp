@@ -1,0 +1,15 @@
+#include "services/AdsUtility.h"
+
+namespace saltmarrow {
+
+void AdsUtility::showAd(bool, std::string_view, std::function<void()> callback) {
+    if (callback) callback();
+}
+
+void AdsUtility::showRewardedVideo() {}
+void AdsUtility::hideBanner() {}
+void AdsUtility::hideRectBanner() {}
+void AdsUtility::openRateApp() {}
+void AdsUtility::sendFeedbackEmail() {}
+
+} // namespace saltmarrow
