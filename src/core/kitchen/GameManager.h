@@ -7,19 +7,18 @@
 
 namespace saltmarrow {
 
+class AddOnManager;
 class CookingItemManager;
 class CupCakes;
 class CustomerManager;
+class Dialog;
 class GameComplete;
 class GlassHolderManager;
 class HolderManager;
 class PlateManager;
 class PowerUp;
-class SauceManager;
 class StoveManager;
-class SweetManager;
 class UiMAnager;
-class VegitableManager;
 
 class GameManager : public Component {
 public:
@@ -34,9 +33,7 @@ public:
     Link<StoveManager> stoveManager;
     Link<CookingItemManager> cookingItemManager;
     Link<PlateManager> plateManager;
-    Link<VegitableManager> vegitableManager;
-    Link<SauceManager> sauceManager;
-    Link<SweetManager> sweetManager;
+    Link<AddOnManager> addOnManager;
     Link<GlassHolderManager> glassHolderManager;
     Link<HolderManager> holderManager;
     Link<CupCakes> cupCakes;
@@ -48,10 +45,11 @@ public:
     Links<Node> unlockItemsbyLevel;
     Links<Node> objectsForTutorial;
 
-    // The display. Each dialog is the child of its dim layer.
+    // The display.
     Link<UiMAnager> uiManager;
     Link<GameComplete> gameComplete;
-    Link<Node> gamePlayUI, rateDialogue, shopDialogue, warningDialogue;
+    Link<Node> gamePlayUI;
+    Link<Dialog> rateDialogue, shopDialogue, warningDialogue;
     Link<Node> warningHeading, warningdialogueText, priceOfWarningDialogue, imageOfAlertDialogue;
     std::array<Sprite, 2> iconOfAlertDialogue;
     Link<Node> textForCoins, textForGems, coinsForShowOnBar, gemsForShowOnBar;

@@ -15,9 +15,7 @@ struct Kitchen {
     StoveManager& stoveManager;
     CookingItemManager& cookingItemManager;
     PlateManager& plateManager;
-    VegitableManager& vegitableManager;
-    SauceManager& sauceManager;
-    SweetManager& sweetManager;
+    AddOnManager& addOnManager;
     GlassHolderManager& glassHolderManager;
     HolderManager& holderManager;
 };
