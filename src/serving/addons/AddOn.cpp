@@ -1,0 +1,53 @@
+#include "serving/addons/AddOn.h"
+
+#include "core/kitchen/Tutorial.h"
+#include "core/screens/SoundManager.h"
+#include "serving/plates/PlateManager.h"
+
+namespace saltmarrow {
+
+AddOn::AddOn(AddOnKind kind) : rules(rulesOf(kind)) {
+    nameOfItem = rules.nameOfItem;
+}
+
+void AddOn::upgradeItem() {
+    DoActiveItems();
+    level = static_cast<std::size_t>(upgradeLevel(rules.levelPrefix));
+    showRawImage();
+    plateImage = ProductsGame::getSprite(nameOfItem);
+    priceOfItem = rules.price.get() + rules.surcharge;
+}
+
+void AddOn::onTap() {
+    if (!isClickable || isBusy()) return;
+    Tutorial::offTutorial();
+    restart(preparing, prepare());
+}
+
+void AddOn::autoServe() {
+    Tutorial::offTutorial();
+    handOver();
+}
+
+Routine AddOn::prepare() {
+    handOver();
+    co_return;
+}
+
+void AddOn::handOver() {
+    const bool placed = plateManager->place({nameOfItem, priceOfItem, plateImage}, rules.route);
+    if (rules.route.plates != PlateKind::PattyPlate) return;
+    if (placed)
+        plateManager->pressPulse(node());
+    else
+        plateManager->hintAtBurger();
+}
+
+void AddOn::playKitchenSound() const {
+    if (isInstantCookOn)
+        SoundManager::sparckleSound();
+    else
+        SoundManager::choppingSound();
+}
+
+} // namespace saltmarrow

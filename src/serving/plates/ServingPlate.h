@@ -1,0 +1,49 @@
+// A plate on which a dish is built. Each addition changes its dish id and price; a tap offers it to the customers, and
+// a quick second tap that nobody wants throws it into the bin. Either way it comes back empty.
+#pragma once
+
+#include "serving/plates/Plate.h"
+
+namespace saltmarrow {
+
+class ServingPlate : public Plate {
+public:
+    using Plate::Plate;
+
+    /// Its parent whenever it is not flying.
+    Link<Node> originalPosition;
+
+    /// Whether it holds enough to be offered, and is still here.
+    bool isReady() const;
+    /// Shows the plate of the dish catalogue, at its present upgrade level.
+    void refreshImage();
+    /// A loose bun goes beneath everything. It costs nothing, and counts for the dish from the next addition on.
+    void placeBun(const Portion& bun);
+
+    void placeItem(const Portion& portion, PlateSlot slot) override;
+    void serveAutoITem() override;
+    void doFreePlates() override;
+    void onTap() override;
+    void increaseDoubleTapCounter() override;
+    void onServingAction() override;
+
+protected:
+    /// Adds a picture among the others, in the order in which an order bubble stacks them.
+    Node& addLayer(const std::string& name, Sprite picture);
+    virtual void onMainItemLaid(Node& /*layer*/) {}
+    virtual void onServingTap() {}
+
+private:
+    void scalePlate();
+    void offer();
+    void throwIntoBin();
+    void liftAboveCounter();
+    void goHome();
+    Routine servePlateAuto();
+
+    /// Runs for as long as another miss would make a double tap.
+    Handle doubleTapWindow;
+    Handle autoServeCoroutine;
+};
+
+} // namespace saltmarrow
