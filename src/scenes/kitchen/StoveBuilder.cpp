@@ -62,7 +62,7 @@ void addStove(Kitchen& kitchen, Node& row, Node& overlay, const FoodLayout& layo
     stove.byDelfaultStove = body.whole;
     stove.positionOfItem = body.slot;
     stove.cover = body.lid;
-    stove.tapAreaOfItem = Rect::centred(layout.tapSize / layout.scale, layout.tapCentre / layout.scale);
+    stove.tapAreaOfItem = Rect::around(layout.tapCentre / layout.scale, layout.tapSize / layout.scale);
     if (kind.look == CookingLook::Frames)
         addSmoke(body.whole, SmokeKind::Steam, layout.smoke).show().opacity = idleSteamOpacity;
     stove.cookingSmoke = addSmoke(overlay, SmokeKind::Steam, at + layout.smoke);
