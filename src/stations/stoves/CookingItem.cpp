@@ -26,7 +26,7 @@ CookingItem::CookingItem(Food food) : kind(food) {
 
 void CookingItem::onTap() {
     if (isCooked) {
-        Tutorial::off();
+        Tutorial::offTutorial();
         cookingItemManager->placeMeatInPlate(*this);
     } else if (isBurnt) {
         throwAway();
@@ -37,7 +37,7 @@ void CookingItem::onTap() {
 
 void CookingItem::sendCopyToStove() {
     tween().scale(pressedScale, bounceStepTime).scale(1, bounceStepTime);
-    if (!std::exchange(HastutorialRun, true)) Tutorial::off();
+    if (!std::exchange(HastutorialRun, true)) Tutorial::offTutorial();
 
     auto& copy = *node().copy().setScale(pressedScale).get<CookingItem>();
     copy.isClickable = false;
@@ -48,7 +48,7 @@ void CookingItem::sendCopyToStove() {
 }
 
 void CookingItem::throwAway() {
-    Tutorial::off();
+    Tutorial::offTutorial();
     SoundManager::trashSound();
     doFreeStove();
     node().tapTarget = false;

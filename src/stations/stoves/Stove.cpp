@@ -2,6 +2,7 @@
 
 #include "core/data/ItemsEconomy.h"
 #include "core/kitchen/GameManager.h"
+#include "core/kitchen/Tutorial.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Image.h"
 #include "stations/stoves/CookingItem.h"
@@ -71,7 +72,7 @@ Routine Stove::waitTillItemCooked() {
     co_await seconds(timeOfStoveForCook);
 
     itemOnStove->isCooked = true;
-    stoveManager->gameManager->sendIDForTutorial(rules().tutorialId);
+    Tutorial::sendIDForTutorial(rules().tutorialId);
     SoundManager::itemCookSound();
     showCooked();
     if (rules().wobblesWhenCooked) itemOnStove->startWobbling();
