@@ -8,7 +8,7 @@
 namespace saltmarrow {
 namespace {
 
-using Keys = GameConstants;
+namespace Keys = GameConstants;
 using Stored = PricesAndTimes;
 using Sounds = SoundManager;
 using enum CookingLook;
