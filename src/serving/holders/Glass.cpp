@@ -1,0 +1,53 @@
+#include "serving/holders/Glass.h"
+
+#include "core/kitchen/Tutorial.h"
+#include "stations/machines/Jug.h"
+
+namespace saltmarrow {
+
+const JugTraits& Glass::traits() const {
+    return juicer->traits();
+}
+
+void Glass::upgradeItem() {
+    if (isUnlocked(dish().unlockKey, unlockedNumber)) isLocked = false;
+    node().setActive(!isLocked);
+    lock->setActive(isLocked);
+}
+
+void Glass::riseOver(float duration) {
+    tween(fullPicture).fill(1, duration);
+}
+
+void Glass::fill() {
+    setFilled(true);
+}
+
+void Glass::setFilled(bool filled) {
+    isFilled = filled;
+    killTweens(*fullPicture);
+    fullPicture->image().fillAmount = filled ? 1 : 0;
+    emptyPicture->setActive(!filled);
+}
+
+void Glass::onTap() {
+    if (isSentToCustomer) return;
+    // Baking is not serving, so it still takes a tap under auto-serve.
+    if (traits().filling == Filling::Baked) juicer->jugFillGlass(*this);
+    ReadyItem::onTap();
+    cue(traits().afterTap);
+}
+
+void Glass::onServingAction() {
+    if (traits().servingEndsTutorial) Tutorial::offTutorial();
+    cue(traits().afterServing);
+    setFilled(false);
+    node().setScale(1).position = glassPosition;
+    juicer->glassFilled();
+}
+
+void Glass::cue(const TutorialCue& step) {
+    if (step.id) after(step.delay, [id = step.id] { Tutorial::sendIDForTutorial(id); });
+}
+
+} // namespace saltmarrow

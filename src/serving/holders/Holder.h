@@ -1,0 +1,40 @@
+// A place beside a machine where one portion waits to be served.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace saltmarrow {
+
+class Product;
+enum class MachineKind;
+
+class Holder : public Component {
+public:
+    static constexpr float firstLegTime = 0.2F;
+    static constexpr float foodGrowthTime = 0.4F;
+    static constexpr float glassGrowthTime = 0.5F;
+
+    explicit Holder(MachineKind maker) : kind(maker) {}
+
+    /// The machine whose portions it takes.
+    const MachineKind kind;
+    Link<Product> itemOnPlace;
+    Link<Node> lock;
+    /// A portion flies here first, and then drops into place within `timeToReach`.
+    Vec2 movePosition;
+    float timeToReach = 0;
+    int unlockedNumber = 0;
+    bool isLocked = false;
+
+    bool isFree() const { return !isLocked && !itemOnPlace; }
+
+    void upgradeItem();
+    void unlock();
+    void placeOnPosition(Product& item);
+    void serveItemAuto();
+    void autoServePowerUpisActive();
+    /// Throws away what it holds.
+    void doFreeSpaces();
+};
+
+} // namespace saltmarrow

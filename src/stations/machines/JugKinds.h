@@ -1,0 +1,49 @@
+// The machines that fill fixed glasses in place, and what sets each apart.
+#pragma once
+
+#include "core/screens/SoundManager.h"
+#include "serving/holders/ReadyItem.h"
+
+namespace saltmarrow {
+
+enum class JugKind {
+    Juicer,
+    LemonDrinkJuicer,
+    BreakFastJuicer,
+    BreakFastCoffee,
+    CoffeeJuicer,
+    SoupBreakFastJuicer,
+    WafleJuicer
+};
+
+enum class Filling {
+    Poured,  ///< Refills by itself; the drink rises in the glass.
+    Carried, ///< The same, but the jug travels to each cup.
+    Ladled,  ///< One bowl for each tap on the pot, each on its own gauge.
+    Baked    ///< On a tap on the raw waffle, out of sight in its iron.
+};
+
+/// A tutorial step that something sets off.
+struct TutorialCue {
+    const char* id = nullptr;
+    float delay = 0;
+};
+
+struct JugTraits {
+    const char* name;
+    const char* glassName;
+    ReadyDish dish;
+    Filling filling = Filling::Poured;
+    SoundEffect sound = SoundManager::pouringSound;
+    /// Ignores requests while it is working; the others pour side by side.
+    bool oneAtATime = false;
+    bool servingEndsTutorial = false;
+    TutorialCue afterTap = {};
+    TutorialCue afterServing = {};
+
+    bool refillsItself() const { return filling == Filling::Poured || filling == Filling::Carried; }
+};
+
+const JugTraits& traitsOf(JugKind kind);
+
+} // namespace saltmarrow

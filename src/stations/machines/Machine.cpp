@@ -1,0 +1,104 @@
+#include "stations/machines/Machine.h"
+
+#include "core/kitchen/Tutorial.h"
+#include "serving/holders/HolderManager.h"
+#include "serving/holders/Product.h"
+
+namespace saltmarrow {
+
+namespace {
+constexpr float loopedFrameTime = 0.1F;
+constexpr int cutsPerPortion = 3;
+constexpr float repeatedSoundVolume = 0.5F;
+constexpr float repeatedSoundInterval = 0.4F;
+constexpr float newPortionScale = 0.5F;
+} // namespace
+
+void Machine::upgradeItem() {
+    if (traits().needsUnlocking) DoActiveItems();
+    const int level = upgradeLevel(traits().dish.unlockKey);
+    batchSize = traits().fixedBatch > 0 ? traits().fixedBatch : level + 1;
+    if (unlockedNumber <= level) isLocked = false;
+    if (traits().refillsItself) startMaking();
+}
+
+void Machine::onTap() {
+    if (!isClickable || isWorking) return;
+    Tutorial::offTutorial();
+    SoundManager::itemTapSound();
+    startMaking();
+}
+
+void Machine::startMaking() {
+    if (!isWorking && !isLocked) run(makeBatch());
+}
+
+Routine Machine::makeBatch() {
+    const MachineSounds& sounds = traits().sounds;
+    const float time = isInstantCook ? 0 : static_cast<float>(traits().time.get());
+    isWorking = true;
+    sounds.start();
+    sounds.running();
+    Handle noise;
+    if (isInstantCook)
+        sounds.instant();
+    else if (sounds.repeated.clip)
+        noise = run(repeatSound());
+    timer->popUp(traits().pop);
+    timer->fillOver(time);
+    tween(filling).fill(1, time);
+    animation->show();
+    Handle motion = run(animate(time));
+
+    if (const float length = time + traits().endDelay; length > 0) co_await seconds(length);
+
+    isWorking = false;
+    noise.stop();
+    motion.stop();
+    animation->hide();
+    if (filling) {
+        killTweens(*filling);
+        filling->image().fillAmount = 0;
+    }
+    sounds.end();
+    for (int portion = 0; portion < batchSize; ++portion) handOverPortion();
+    if (traits().tutorialWhenMade) Tutorial::sendIDForTutorial(traits().tutorialWhenMade);
+}
+
+Routine Machine::animate(float time) {
+    if (frames.empty()) co_return;
+    const Pacing pacing = traits().pacing;
+    const bool goesRound = pacing == Pacing::Looped || pacing == Pacing::Cuts;
+    if (pacing != Pacing::Cuts) frame = 0;
+    while (goesRound || frame < frames.size()) {
+        animation->image().sprite = frames[frame++ % frames.size()];
+        co_await seconds(frameTime(time));
+    }
+}
+
+float Machine::frameTime(float time) const {
+    const float share = time / static_cast<float>(frames.size());
+    switch (traits().pacing) {
+    case Pacing::Spread: return share;
+    case Pacing::WholeSeconds: return std::floor(share);
+    case Pacing::Cuts: return time / static_cast<float>(cutsPerPortion * batchSize);
+    case Pacing::Looped: break;
+    }
+    return loopedFrameTime;
+}
+
+Routine Machine::repeatSound() {
+    for (;;) {
+        traits().sounds.repeated(repeatedSoundVolume);
+        co_await seconds(repeatedSoundInterval);
+    }
+}
+
+void Machine::handOverPortion() {
+    Node& portion = product->node().copy().setScale(newPortionScale);
+    Product& made = *portion.get<Product>();
+    portion.show();
+    holderManager->placeOnTable(made);
+}
+
+} // namespace saltmarrow
