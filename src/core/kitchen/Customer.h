@@ -38,17 +38,16 @@ public:
     /// The rig, whose tag names the character, and the node above it, which has an Animator.
     Link<Node> CustAnimation, body;
     Link<Node> orderBox;
-    /// One row of the bubble for each dish. The rows in use are spread about the first, `rowSpacing` apart.
+    /// One row of the bubble for each dish. The rows in use share `dishArea` evenly.
     Links<Node> orders;
-    Vec2 rowsCentre;
-    float rowSpacing = 0;
+    Rect dishArea;
     /// The fill of the bar; its parent is the frame.
     Link<Node> patienceBar;
     Sprite patienceBarGreen, patienceBarOrange, patienceBarRed;
     /// Where it walks out to, and where it waits for its next visit.
     std::array<Vec2, 2> positionsOfCustomer;
 
-    Link<Node> targetedImage, coinsText, coinsParticles, imageWow;
+    Link<Node> targetedImage, coinsText, coinsParticles, imageWow, angerMark;
     /// The sparkle that flies to the target display, and the icon there that it makes pulse.
     Link<Node> shashkaParticles, targetobjScale;
     std::array<Sprite, 3> imagesOfTarget;
@@ -71,11 +70,9 @@ public:
     bool isAutoServeOn = false;
 
     void sendCustomerWithOrder(const Order& orderIDs, int task, CustomerStayPosition& place);
-    /// Counts its visits, so that a dish in the air can tell whether this is still the one it was meant for.
-    int visit() const { return visitNumber; }
     /// A dish has been matched to an entry of the order and is on its way.
     void expectFood(int orderNumber, int price);
-    /// That dish has arrived. With the last one the customer pays.
+    /// That dish has arrived. With the last one the customer pays, unless it has left meanwhile.
     void gotFood();
     void giveCupCakeToCustomer(Node& cupCake);
     /// The level is over: it leaves at once.
@@ -84,30 +81,29 @@ public:
 private:
     const CustomerManner& manner() const;
     void playAnimationOfCustomer(int state);
+    void walkTo(Vec2 place, float duration);
+    void closeOrderBox();
+    bool isOrderComplete() const;
 
     Routine walkIn(Order order);
     void loadOrders();
-    void showDish(Node& row, const std::string& dish);
     Routine startTimerOfCustomer();
     void stopTimer();
-    void turnAngry();
-    Routine refillPatience();
+    void setAngry(bool angry);
+    void refillPatience();
 
-    Routine collectReward();
+    Routine collectReward(double delay);
     void showReward();
     void showPraise();
     void pay();
     Routine quitCustomer();
-    Tween& closeOrderBox();
 
-    /// The visit goes from one stage to the next in this one routine, so nothing of it can outlast it.
+    /// Each stage of a visit takes the place of the last in this one routine, so none can outlast its visit.
     Handle stage;
     Handle timerCoroutineOfCustomer;
-    Tween bubbleMotion;
-    int visitNumber = 0;
     int targetedNumber = 0;
     int rewardOfItems = 0, dishesServed = 0, dishesOnTheirWay = 0;
-    bool hasPaid = false;
+    enum class Bill { Open, Due, Closed } bill = Bill::Closed;
 };
 
 } // namespace saltmarrow

@@ -29,6 +29,10 @@ public:
     /// What GameComplete::levelFailed is told.
     enum FailReason { ItemBurnt, ItemBinned, CustomerAngry, TargetMissed };
 
+    static constexpr int customersAtOnce = 4;
+    /// Which of `gplays` and `bg` a world uses.
+    static constexpr int layoutOfWorld(int world) { return (world + 1) % 2; }
+
     // The counter.
     Link<StoveManager> stoveManager;
     Link<CookingItemManager> cookingItemManager;
@@ -130,14 +134,16 @@ private:
     void UpgradeItemsAllItems();
     void chargeForBonusLevel();
 
-    void startCustomers();
-    Routine sendFirstCustomers(int count);
+    bool hasTutorialPace() const;
+    void sendFirstCustomers(int count);
+    Routine sendCustomersInTurn(int count);
     void commonThingsOnCustomerSend();
     void commonThingsOnCustomerSendBuffetSystem();
     bool isSendingStopped() const;
 
     void checkForEndAfter(double delay);
     void commonThingsOnGameComplete();
+    void stopPlay();
     /// Stops play for good. False if the level has ended before.
     bool endLevel();
     void levelCompleted();
@@ -151,13 +157,11 @@ private:
     void commonThingsOnRateDialogue(std::string_view text);
 
     std::vector<Order> orders;
-    Order idsOfOrders;
-    int customerCounter = 0; ///< Sends, including those past the last order.
+    int customerCounter = 0; ///< Orders sent so far.
     int customersInOut = 0;  ///< Customers who have left.
     Handle firstCustomers;
     int itemIsInBinCount = 0, angryCustomerCounter = 0;
     int warningDialogueCounter = 0, randomGemNumber = 0;
-    bool isWarningDialogueClicked = false;
     bool hasEnded = false;
 };
 

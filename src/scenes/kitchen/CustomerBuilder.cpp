@@ -1,0 +1,100 @@
+#include "scenes/kitchen/CustomerBuilder.h"
+
+#include "core/data/GameConstants.h"
+#include "core/kitchen/Customer.h"
+#include "core/kitchen/CustomerManager.h"
+#include "scenes/kit/Kit.h"
+
+namespace saltmarrow {
+
+namespace {
+
+constexpr int characterCount = 8;
+/// A customer's origin is its waist, at the counter's back edge.
+constexpr float waistHeight = fromTopLeft(0, 492).y;
+constexpr Vec2 leftDoor{-1100, waistHeight}, rightDoor{1100, waistHeight};
+
+void addPlace(CustomerManager& manager, float x) {
+    auto& place = manager.node().addChild("StayPosition", {fromTopLeft(x, 0).x, waistHeight}).add<CustomerStayPosition>();
+    place.timeToReachPosition = 2.2F;
+    place.timeToOutPosition = 2.6F;
+    manager.customerStayPosition.push_back(place);
+}
+
+void addBody(Customer& customer, const std::string& character) {
+    customer.body = customer.node().addChild("Body");
+    customer.body->add<Animator>().states = {
+        {GameConstants::hyAnimCustomer, [](Tween& t) { t.scale({1.03F, 0.96F}, 0.1F).scale(1, 0.3F, Ease::OutBack); }},
+        {GameConstants::smileAnimCustomer, [](Tween& t) { t.scale({0.97F, 1.06F}, 0.15F).scale(1, 0.4F, Ease::OutBounce); }},
+        {GameConstants::angryAnimCustomer, [](Tween& t) { t.punchScale(0.06F, 0.5F); }},
+    };
+    customer.CustAnimation = customer.body->addChild("Rig");
+    customer.CustAnimation->tag = character;
+    customer.CustAnimation->add<SkeletonView>(character);
+    customer.angerMark = kit::addPulse(customer.body->addImage("order/anger", {78, 268}), 1.2F).hide();
+}
+
+void addBubble(Customer& customer) {
+    // It grows from the tip of its tail.
+    Node& bubble = customer.node().addImage("order/bubble", {-92, 184}, "OrderBubble").setScale(0.3F).hide();
+    customer.orderBox = bubble;
+    customer.dishArea = {{-254, -178}, {-72, 178}};
+    for (int row = 0; row < maxDishesPerOrder; ++row) customer.orders.push_back(bubble.addChild("Dish").hide());
+
+    customer.patienceBarGreen = "order/bar-green";
+    customer.patienceBarOrange = "order/bar-orange";
+    customer.patienceBarRed = "order/bar-red";
+    customer.patienceBar = bubble.addImage("order/bar", {-52, 0}).hide().addImage(customer.patienceBarGreen, {}, "Patience");
+    customer.patienceBar->image().fillFrom = Image::Fill::FromBottom;
+}
+
+void addRewards(Customer& customer) {
+    Node& node = customer.node();
+    customer.coinsParticles = node.addChild("Coins", {0, 90}).hide();
+    customer.coinsParticles->add<Particles>(ParticleStyle{.sprites = {"ui/coin"}, .count = 10, .burst = true, .lifetime = 0.9F,
+        .direction = {50, 130}, .speed = {380, 640}, .gravity = {0, -1500}, .spin = {-300, 300}, .size = {0.3F, 0.48F}});
+
+    customer.imagesOfTarget = {"ui/coin", "ui/dish", "ui/thumbs-up"};
+    customer.positionsOfMoveTargetImages = {Vec2{76, 62}, Vec2{76, 120}, Vec2{40, 330}};
+    customer.targetedImage = node.addImage("ui/coin", customer.positionsOfMoveTargetImages[0], "Reward").setScale(0.7F).hide();
+
+    customer.textPositions = {Vec2{0, 130}, Vec2{0, 50}};
+    customer.coinsText = kit::addValue(node, "Paid", {}, kit::bold({220, 90}, 64, Colour::hex(0xffe268))).node().hide();
+
+    customer.wowSprites = Sprite::sequence("order/praise");
+    customer.imageWow = node.addImage(customer.wowSprites.front(), {-70, 300}, "Praise").hide();
+}
+
+Customer& addCustomer(CustomerManager& manager, int index) {
+    const std::string character = fmt::format("customer{}", index + 1);
+    const bool fromLeft = index % 2 == 0;
+    auto& customer = manager.node().addChild(character, fromLeft ? leftDoor : rightDoor).hide().add<Customer>();
+    customer.customerManager = manager;
+    customer.positionsOfCustomer = {fromLeft ? rightDoor : leftDoor, customer.node().position};
+    addBody(customer, character);
+    addBubble(customer);
+    addRewards(customer);
+    return customer;
+}
+
+} // namespace
+
+CustomerManager& addCustomers(Node& parent, int firstCharacter) {
+    auto& manager = parent.addChild("Customers").add<CustomerManager>();
+    manager.coinsImage = "ui/coin";
+    for (float x : {860.0F, 1320.0F, 400.0F, 1780.0F}) addPlace(manager, x);
+    for (int turn = 0; turn < characterCount; ++turn)
+        manager.customer.push_back(addCustomer(manager, (firstCharacter + turn) % characterCount));
+    return manager;
+}
+
+void aimPaymentsAt(CustomerManager& manager, Node& targetIcon, Node& layer) {
+    Node& sparkle = layer.addImage("ui/sparkle", {}, "PaymentSparkle").hide();
+    kit::addSparkles(sparkle, {}, {70, 70});
+    for (const Link<Customer>& customer : manager.customer) {
+        customer->shashkaParticles = sparkle;
+        customer->targetobjScale = targetIcon;
+    }
+}
+
+} // namespace saltmarrow
