@@ -3,7 +3,7 @@
 #include "core/data/ItemsEconomy.h"
 #include "core/data/UnlockItems.h"
 #include "core/kitchen/GameManager.h"
-#include "core/kitchen/Tutorial.h"
+#include "core/kitchen/TutorialSteps.h"
 
 namespace saltmarrow {
 
@@ -89,7 +89,11 @@ std::vector<std::string> menuOf(Counter counter) {
 const char* nameOf(Counter counter) { return counters[static_cast<int>(counter)].name; }
 
 void skipIntroductions() {
-@SKIP@
+    store().setInt("isGirlDisplayed", 1);
+    for (int wins = 0; wins <= lastLevel * subLevelsPerLevel; ++wins) store().setInt(keyOf("ConversationAtLevel", wins), 1);
+    for (const TutorialStep& step : tutorialSteps) store().setInt(step.flag, 1);
+    for (int level : levelNumberForTutorial) store().setInt(keyOf(tutorialLevel1Status, level), 1);
+    for (int rule : {1, 2, 3}) store().setInt(keyOf(runtutorialForSideTarget, rule), 1);
 }
 
 void buyEverything() {

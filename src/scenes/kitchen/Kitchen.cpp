@@ -77,7 +77,6 @@ void buildKitchen(Node& root, CounterBuilder buildCounter) {
                     .glassHolderManager = addManager(game, game.glassHolderManager),
                     .holderManager = addManager(game, game.holderManager)};
     kitchen.plateManager.trash = kitchen.holderManager.trash = kitchen.trash;
-    kitchen.addOnManager.plateManager = kitchen.plateManager;
     buildCounter(kitchen);
 
     for (const UnlockItem& item : unlockItemsOf(level.levelNumber)) game.unlockItemsbyLevel.push_back(counter.find(item.objectName));
