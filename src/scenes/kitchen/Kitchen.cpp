@@ -21,7 +21,8 @@ namespace saltmarrow {
 namespace {
 
 /// In the order of Counter.
-constexpr CounterBuilder counterBuilders[counterCount] = {buildDiner, buildCafe, buildGrill, buildBreakfast, buildStreetStall, buildSeafood, buildSweetShop, buildShawarma};
+constexpr CounterBuilder counterBuilders[counterCount] = {
+    buildDiner, buildCafe, buildGrill, buildBreakfast, buildStreetStall, buildSeafood, buildSweetShop, buildShawarma};
 
 /// Adds the layouts of the kitchen's two worlds, and returns the one table in them that this level needs.
 Node& addLayouts(Node& root, GameManager& game, int layout, int table) {
@@ -54,7 +55,14 @@ void addBackdrops(Kitchen& kitchen, std::string_view sheet) {
     kitchen.counter.addImage(fmt::format("{}/worktop", sheet));
 }
 
-void buildKitchenScene(Node& root) { buildKitchen(root, counterBuilders[static_cast<int>(ItemsEconomy::level().counter())]); }
+void defineKitchenScenes() {
+    for (const char* name : {"GamePlay", "GamePlayBreakFast", "BuffetT1T2", "BuffetT3T4"})
+        scenes().define(name, buildKitchenScene);
+}
+
+void buildKitchenScene(Node& root) {
+    buildKitchen(root, counterBuilders[static_cast<int>(ItemsEconomy::level().counter())]);
+}
 
 void buildKitchen(Node& root, CounterBuilder buildCounter) {
     const LevelRecord& level = ItemsEconomy::level();
@@ -79,7 +87,8 @@ void buildKitchen(Node& root, CounterBuilder buildCounter) {
     kitchen.plateManager.trash = kitchen.holderManager.trash = kitchen.trash;
     buildCounter(kitchen);
 
-    for (const UnlockItem& item : unlockItemsOf(level.levelNumber)) game.unlockItemsbyLevel.push_back(counter.find(item.objectName));
+    for (const UnlockItem& item : unlockItemsOf(level.levelNumber))
+        game.unlockItemsbyLevel.push_back(counter.find(item.objectName));
     for (CupCakes* stand : counter.getAll<CupCakes>(true)) game.cupCakes = stand;
 
     addKitchenUi(root, game);

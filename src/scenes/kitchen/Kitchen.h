@@ -25,6 +25,8 @@ void addBackdrops(Kitchen& kitchen, std::string_view sheet);
 
 using CounterBuilder = void (*)(Kitchen&);
 
+/// Defines the four kitchen scenes.
+void defineKitchenScenes();
 /// Builds the kitchen for ItemsEconomy::level(), with that level's counter alone.
 void buildKitchenScene(Node& root);
 /// The same frame around any counter.

@@ -46,7 +46,7 @@ void Glass::onServingAction() {
     juicer->glassFilled();
 }
 
-void Glass::cue(const TutorialCue& step) {
+void Glass::cue(const DelayedCue& step) {
     if (step.id) after(step.delay, [id = step.id] { Tutorial::sendIDForTutorial(id); });
 }
 

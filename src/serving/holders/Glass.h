@@ -38,7 +38,7 @@ public:
 private:
     const JugTraits& traits() const;
     void setFilled(bool filled);
-    void cue(const TutorialCue& step);
+    void cue(const DelayedCue& step);
 };
 
 } // namespace saltmarrow

@@ -24,7 +24,7 @@ enum class Filling {
 };
 
 /// A tutorial step that something sets off.
-struct TutorialCue {
+struct DelayedCue {
     const char* id = nullptr;
     float delay = 0;
 };
@@ -38,8 +38,8 @@ struct JugTraits {
     /// Ignores requests while it is working; the others pour side by side.
     bool oneAtATime = false;
     bool servingEndsTutorial = false;
-    TutorialCue afterTap = {};
-    TutorialCue afterServing = {};
+    DelayedCue afterTap = {};
+    DelayedCue afterServing = {};
 
     bool refillsItself() const { return filling == Filling::Poured || filling == Filling::Carried; }
 };
