@@ -47,6 +47,12 @@ bool Dialog::close(Pop pop, Then then, Dim dim) {
     return true;
 }
 
+void Dialog::dismiss() {
+    stopMoving();
+    node().hide();
+    dimLayer().hide();
+}
+
 void Dialog::stopMoving() {
     popping.kill();
     fading.kill();
@@ -59,6 +65,10 @@ void Dialog::setClosing(bool value) {
     if (!shield) shield = node().addChild("Shield").setTapArea(canvasSize * 10);
     shield->setActive(closing);
     shield->bringToFront();
+}
+
+void HoldsPlay::onDisable() {
+    if (std::ranges::none_of(scenes().findAll<HoldsPlay>(), &HoldsPlay::isLive)) gameClock().timeScale = 1;
 }
 
 } // namespace saltmarrow

@@ -28,6 +28,8 @@ public:
     /// Takes no more taps, pops, hides and then calls `then`. False, and nothing is done, unless it is open.
     /// `Pop{}` closes it at once.
     bool close(Pop pop, Then then = {}, Dim dim = Dim::Hide);
+    /// Gone at once with its dim layer, whatever it was doing; what was to follow its pop does not.
+    void dismiss();
 
     /// From open() to close(), so false while it is closing.
     bool isOpen() const { return node().isActive() && !closing; }
@@ -41,6 +43,13 @@ private:
     Tween popping, fading, dimming;
     Link<Node> shield;
     bool closing = false;
+};
+
+/// Stops game time while its node is shown, so that the kitchen waits for a player who is reading.
+class HoldsPlay : public Component {
+public:
+    void onEnable() override { gameClock().timeScale = 0; }
+    void onDisable() override;
 };
 
 } // namespace saltmarrow

@@ -1,0 +1,80 @@
+#include "core/kitchen/ConversationManager.h"
+
+#include "core/data/GameConstants.h"
+#include "meta/localisation/LocalizedText.h"
+
+#include <nlohmann/json.hpp>
+
+namespace saltmarrow {
+
+namespace {
+constexpr float turnSeconds = 0.25F;
+constexpr std::string_view listening = "normal";
+
+Counter counterNamed(const std::string& name) {
+    constexpr std::array<std::string_view, counterCount> names{"diner", "cafe",    "grill",  "breakfast",
+                                                               "stall", "seafood", "sweets", "shawarma"};
+    const auto found = std::ranges::find(names, name);
+    if (found == names.end()) throw Error("A story is set at the unknown counter \"{}\"", name);
+    return static_cast<Counter>(found - names.begin());
+}
+} // namespace
+
+std::vector<ConversationInfo> readStories() {
+    std::vector<ConversationInfo> stories;
+    for (const auto& record : nlohmann::json::parse(textAsset("data/Stories.json"))) {
+        ConversationInfo& story = stories.emplace_back();
+        story.levelNo = record.at("levelNo");
+        story.onArrival = record.value("onArrival", false);
+        story.counter = counterNamed(record.at("counter"));
+        story.customerNo = record.at("customerNo");
+        story.customerName = record.at("customerName");
+        for (const auto& line : record.at("lines")) story.lines.push_back({line.at(0) == "chef", line.at(1), line.at(2)});
+    }
+    return stories;
+}
+
+void ConversationManager::onStart() {
+    if (!store().hasKey(GameConstants::LevelNo)) store().setInt(GameConstants::LevelNo, 1);
+    const int lvl = store().getInt(GameConstants::LevelNo);
+    const auto due = std::ranges::find_if(ConvoInfo, [lvl](const ConversationInfo& info) {
+        return (info.levelNo == lvl || info.onArrival) && !store().isSet(info.toldKey());
+    });
+    if (due == ConvoInfo.end()) return;
+    story = *due;
+    ConversationDialog->show();
+    setText(*CustomerNameText, story.customerName);
+    SetConversationDialog();
+}
+
+void ConversationManager::SetConversationDialog() {
+    const ConversationInfo::Line& line = story.lines.at(ConvoValue);
+    setText(*spechText, line.text);
+    ChefNamePlate->setActive(line.isChefTurn);
+    CustomerNamePlate->setActive(!line.isChefTurn);
+
+    // The customer is mirrored, to face the chef.
+    const auto play = [&](SkeletonView& character, bool speaks, float facing) {
+        const float size = speaks ? conversationScale : idleScale;
+        realTimeTween(character.node().show()).scale({facing * size, size}, turnSeconds, Ease::Linear);
+        character.ChangeAnimation(speaks ? line.animation : listening);
+    };
+    play(*chef, line.isChefTurn, 1);
+    play(*allcustomers.at(static_cast<std::size_t>(story.customerNo)), !line.isChefTurn, -1);
+
+    if (ConvoValue + 1 == story.lines.size()) store().setInt(story.toldKey(), 1);
+}
+
+void ConversationManager::ChangeConversation() {
+    if (++ConvoValue < story.lines.size())
+        SetConversationDialog();
+    else
+        ConversationDialog->hide();
+}
+
+void ConversationManager::SkipButton() {
+    ConversationDialog->hide();
+    store().setInt(story.toldKey(), 1);
+}
+
+} // namespace saltmarrow
