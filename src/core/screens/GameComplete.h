@@ -10,9 +10,7 @@ class GameManager;
 
 class GameComplete : public Component {
 public:
-    /// The reasons that levelFailed takes.
-    enum Reason { ItemBurnt, ItemBinned, CustomerAngry, TargetMissed };
-    enum Reward { Coins, Gems, Key, ComboBonus, rewardCount };
+    enum Reward { Coins, Gems, Keys, ComboBonus, rewardCount };
 
     /// What all three screens have.
     struct Screen {
@@ -43,6 +41,7 @@ public:
     Link<Label> targetTextForLevelFail, targetGemsTextForLevelover;
 
     void levelCompleted();
+    /// For one of GameManager's FailReasons.
     void levelFailed(int reason);
     /// The end of a bonus level.
     void levelOver();
@@ -66,7 +65,6 @@ private:
     void showLoss(const Screen& screen);
     void returnToMap(bool shouldLevelScreenActive);
 
-    Handle countingCoins;
     bool ended = false;
     bool isRewarededVideoWatched = false;
 };

@@ -1,0 +1,34 @@
+// The builders of what lies over a kitchen: its display, its dialogs and its tutorial. addKitchenUi calls them all.
+#pragma once
+
+#include "core/kitchen/GameManager.h"
+#include "scenes/kit/Kit.h"
+
+namespace saltmarrow {
+
+/// Places that the top bar leaves free, on the canvas and so in the controller's gamePlayUI.
+inline constexpr Vec2 autoServeButtonPlace{750, 482};
+inline constexpr float boostIconSide = 76;
+inline constexpr std::array<Vec2, 4> boostIconPlaces{{{-908, 380}, {-908, 296}, {-908, 212}, {-908, 128}}};
+
+/// By task, and by side-rule code.
+std::vector<Sprite> taskIcons();
+std::vector<Sprite> sideRuleIcons();
+/// An image whose sprite code will choose, shown at `scale` of its own size.
+Image& addIconSlot(Node& parent, std::string name, Vec2 at, float scale, Sprite first = {});
+/// The chef or a customer, leaning in from the bottom of the screen.
+SkeletonView& addCharacter(Node& parent, std::string_view rig, Vec2 at, std::string_view animation);
+
+void addTutorial(Node& parent, GameManager& game);
+void addTopBar(Node& parent, GameManager& game);
+void addWallet(Node& parent, GameManager& game);
+void addResultsScreens(Node& parent, GameManager& game);
+void addOfferDialog(Node& parent, GameManager& game);
+void addShopDialog(Node& parent, GameManager& game);
+void addRateDialog(Node& parent, GameManager& game);
+void addPauseDialogs(Node& parent, UiMAnager& display);
+void addWelcome(Node& parent, UiMAnager& display);
+void addStory(Node& parent, Counter counter);
+void addLoadingCover(Node& parent, UiMAnager& display);
+
+} // namespace saltmarrow

@@ -1,0 +1,29 @@
+#include "scenes/kitchen/KitchenUi.h"
+
+#include "core/data/ItemsEconomy.h"
+#include "core/kitchen/UiMAnager.h"
+#include "scenes/display/Display.h"
+
+namespace saltmarrow {
+
+void addKitchenUi(Node& root, GameManager& game) {
+    Node& layer = root.addChild("Display");
+    auto& display = layer.add<UiMAnager>();
+    display.gameManager = game;
+    game.uiManager = display;
+
+    // From the back to the front. The wallet stays in sight over the dialogs that fill and empty it.
+    addTutorial(layer, game);
+    addTopBar(layer, game);
+    addResultsScreens(layer, game);
+    addOfferDialog(layer, game);
+    addShopDialog(layer, game);
+    addRateDialog(layer, game);
+    addPauseDialogs(layer, display);
+    addWallet(layer, game);
+    addWelcome(layer, display);
+    addStory(layer, ItemsEconomy::level().counter());
+    addLoadingCover(layer, display);
+}
+
+} // namespace saltmarrow
