@@ -16,6 +16,9 @@ public:
     /// One of the rigs of assets/data/rigs.json, such as "chef".
     explicit SkeletonView(std::string_view rigName, std::string_view animation = "normal");
 
+    /// Keeps moving while the game is paused.
+    bool realTime = false;
+
     /// Plays an animation from its beginning, easing out of the last one. An unknown name changes nothing.
     void ChangeAnimation(std::string_view name, float timeScale = 1, bool loop = true);
     std::string_view animationName() const;

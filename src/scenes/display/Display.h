@@ -6,10 +6,8 @@
 
 namespace saltmarrow {
 
-/// Places that the top bar leaves free, on the canvas and so in the controller's gamePlayUI.
-inline constexpr Vec2 autoServeButtonPlace{750, 482};
-inline constexpr float boostIconSide = 76;
-inline constexpr std::array<Vec2, 4> boostIconPlaces{{{-908, 380}, {-908, 296}, {-908, 212}, {-908, 128}}};
+/// The place that the top bar leaves free in the controller's gamePlayUI. Boost icons go down the left edge.
+inline constexpr Vec2 autoServeButtonPlace{750, 480};
 
 /// By task, and by side-rule code.
 std::vector<Sprite> taskIcons();

@@ -21,8 +21,10 @@ void addWelcome(Node& parent, UiMAnager& display) {
     addCharacter(popup, "chef", {-560, -550}, "talk").realTime = true;
     Node& panel = kit::addPanel(popup, "ui/panel", {240, -40}, {1000, 700});
     kit::addRibbon(panel, "Let's cook!", {0, 332}, 560);
-    kit::addText(panel, "Make what each customer orders, and serve it before their patience runs out.", {0, 170}, kit::body({860, 150}, 38));
-    constexpr std::pair<const char*, const char*> steps[] = {{"ui/customer", "Read the order"}, {"ui/dish", "Cook and serve"}, {"ui/coin", "Earn coins"}};
+    kit::addText(panel, "Make what each customer orders, and serve it before their patience runs out.", {0, 170},
+                 kit::body({860, 150}, 38));
+    constexpr std::pair<const char*, const char*> steps[] = {
+        {"ui/customer", "Read the order"}, {"ui/dish", "Cook and serve"}, {"ui/coin", "Earn coins"}};
     for (float x = -300; const auto& [icon, caption] : steps) {
         Node& card = kit::addPanel(panel, "ui/inset", {std::exchange(x, x + 300), -20}, {250, 210});
         card.addImage(icon, {0, 38});
@@ -63,9 +65,10 @@ void addStory(Node& parent, Counter counter) {
     kit::addText(*story.ChefNamePlate, "Chef", {0, 6}, kit::bold({270, 70}, 50));
     story.CustomerNamePlate = addNamePlate(panel, "CustomerName", "ui/button-blue", {500, 150});
     story.CustomerNameText = kit::addValue(*story.CustomerNamePlate, "Name", {0, 6}, kit::bold({270, 70}, 50));
-    kit::addRoundButton(panel, "NextLine", "ui/arrow", Tone::Green, {700, 0}, kit::calls(story, &ConversationManager::ChangeConversation));
-    kit::addButton(dialog, {.name = "Skip", .text = "Skip", .tone = Tone::Grey, .at = {0, 0}, .width = 280},
-                   kit::calls(story, &ConversationManager::SkipButton)).node().position = {790, 350};
+    kit::addRoundButton(panel, "NextLine", "ui/arrow", Tone::Green, {700, 0},
+                        kit::calls(story, &ConversationManager::ChangeConversation));
+    kit::addButton(dialog, {.name = "Skip", .text = "Skip", .tone = Tone::Grey, .at = {780, 460}, .width = 280},
+                   kit::calls(story, &ConversationManager::SkipButton));
 }
 
 } // namespace saltmarrow

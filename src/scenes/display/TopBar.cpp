@@ -1,5 +1,6 @@
 #include "core/kitchen/Combo.h"
 #include "core/kitchen/Customer.h"
+#include "core/kitchen/CustomerManager.h"
 #include "core/kitchen/TargetedScript.h"
 #include "core/kitchen/TimerOrCustomer.h"
 #include "core/kitchen/UiMAnager.h"
@@ -25,7 +26,7 @@ TargetedScript& addTarget(Node& bar) {
     target.targetIconSprite = taskIcons();
     target.sideTargetSprites = sideRuleIcons();
     target.fillBar = kit::addBar(node, {6, 0}, 360);
-    target.targetedIcon = addIconSlot(node, "TaskIcon", {-176, 0}, 0.78F, "ui/coin");
+    target.targetedIcon = addIconSlot(node, "TargetIcon", {-176, 0}, 0.78F, "ui/coin");
     target.sideTargetImage = addIconSlot(node, "SideRule", {-490, 0}, 0.86F);
 
     target.targetCurrentText = kit::addValue(node, "Reached", {-52, 0}, kit::body({130, 44}, 34, Align::Right), "0");
@@ -41,7 +42,8 @@ Combo& addCombo(Node& parent) {
     combo.end = {0, 50};
     kit::addPanel(node, "ui/pill", {128, -3}, {270, 78});
     for (int step = 0; step < comboSteps; ++step) {
-        Node& star = kit::addIcon(kit::addIcon(node, "ui/star-empty", {66 + 40 * step, 2}, 36), "ui/star", {}, 42, "ComboStar");
+        Node& star =
+            kit::addIcon(kit::addIcon(node, "ui/star-empty", {66 + 40 * step, 2}, 36), "ui/star", {}, 42, "ComboStar");
         star.add<Animation>([](Tween& pop) { pop.scale(1.8F, 0).scale(1, 0.35F, Ease::OutBack); }, true);
         combo.comboCounterImages.push_back(star.hide());
     }
@@ -89,7 +91,7 @@ void addTopBar(Node& parent, GameManager& game) {
     display.targetedScript = addTarget(bar);
 
     display.combo = addCombo(controls);
-    for (Customer* customer : parent.parent()->getAll<Customer>(true)) addComboFloaters(customer->node());
+    for (const Link<Customer>& customer : game.customerManager->customer) addComboFloaters(customer->node());
     kit::addRoundButton(controls, "Pause", "ui/pause", kit::Tone::Gold, {884, barHeight - 2},
                         kit::calls(display, &UiMAnager::clickOnPauseButton));
 }
