@@ -76,7 +76,7 @@ private:
     std::unique_ptr<Component> (*copier)(const Component&) = nullptr;
     std::vector<std::weak_ptr<Task>> routines, delayedCalls;
     std::uint64_t serial = 0;
-    bool on = true, live = false, created = false, started = false, updates = false;
+    bool on = true, live = false, created = false, started = false, updates = false, listedForUpdates = false;
 };
 
 } // namespace saltmarrow

@@ -26,6 +26,7 @@ public:
     static std::int64_t systemWallMilliseconds();
 
     void advance(Microseconds elapsed);
+    void endFrame();
     Timeline& timeline(bool realTime) { return realTime ? real : game; }
     /// The tweens under way, in the order they were started.
     std::vector<std::shared_ptr<TweenTask>> tweens;

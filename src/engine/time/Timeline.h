@@ -63,6 +63,7 @@ public:
     void schedule(Task& task, Microseconds delay);
     /// Fires what falls due within `elapsed`. A task that sets `speed` to 0 stops time at its own moment.
     void advance(Microseconds elapsed, const float& speed);
+    void endFrame();
 
 private:
     struct Entry {

@@ -41,6 +41,7 @@ public:
 private:
     const TextLayout& layout() const;
     mutable std::shared_ptr<const TextLayout> laidOut;
+    mutable float lastZoom = 0;
 };
 
 } // namespace saltmarrow

@@ -33,7 +33,8 @@ private:
         float timeScale = 1;
         bool loop = true;
 
-        float timeNow() const;
+        /// How far through the animation it is now, from 0 to 1.
+        float phase() const;
     };
 
     const Rig* rig;

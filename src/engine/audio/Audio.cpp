@@ -1,0 +1,51 @@
+#include "engine/audio/Audio.h"
+
+#include "engine/audio/Mixer.h"
+
+namespace saltmarrow {
+
+Audio::Audio(bool useDevice) : mixer(useDevice ? Mixer::open() : nullptr) {}
+
+Audio::~Audio() = default;
+
+void Audio::playEffect(const std::string& clip, float volume) {
+    if (clip.empty() || isHeld()) return;
+    if (onEffect) onEffect(clip, volume);
+    if (mixer) mixer->playEffect(clip, volume);
+}
+
+void Audio::stopEffects() {
+    if (mixer) Mixer::stopEffects();
+}
+
+void Audio::setMusic(std::string clip) {
+    stopMusic();
+    track = std::move(clip);
+}
+
+void Audio::playMusic() {
+    playing = !track.empty();
+    if (!mixer || !playing) return;
+    mixer->playMusic(track);
+    Mixer::setPaused(isHeld());
+}
+
+void Audio::stopMusic() {
+    playing = false;
+    if (mixer) mixer->stopMusic();
+}
+
+void Audio::setMusicVolume(float volume) {
+    trackVolume = volume;
+    if (mixer) Mixer::setMusicVolume(volume);
+}
+
+void Audio::hold() {
+    if (++holds == 1 && mixer) Mixer::setPaused(true);
+}
+
+void Audio::release() {
+    if (holds > 0 && --holds == 0 && mixer) Mixer::setPaused(false);
+}
+
+} // namespace saltmarrow

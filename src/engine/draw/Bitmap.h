@@ -1,0 +1,27 @@
+// Pixels in memory: premultiplied ARGB, top row first.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace saltmarrow {
+
+struct Bitmap {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;
+
+    Bitmap() = default;
+    Bitmap(int across, int down, std::uint32_t argb = 0)
+        : width(across), height(down), pixels(static_cast<std::size_t>(across) * down, argb) {}
+
+    std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const std::uint32_t& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+
+    /// Both fail with an Error.
+    static Bitmap load(const std::filesystem::path& file);
+    void savePng(const std::filesystem::path& file) const;
+};
+
+} // namespace saltmarrow

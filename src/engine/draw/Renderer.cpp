@@ -1,0 +1,98 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+
+#include <SDL.h>
+
+namespace saltmarrow {
+namespace {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+SDL_BlendMode premultipliedBlend() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::uint32_t straightened(std::uint32_t argb) {
+    const std::uint32_t alpha = argb >> 24;
+    const auto channel = [&](int shift) { return std::min((argb >> shift & 255) * 255 / alpha, 255U) << shift; };
+    return alpha == 0 ? 0 : alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Window* window, bool vsync)
+    : renderer(SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
+      blendsPremultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0) {
+    if (!renderer) throw Error("nothing can be drawn in the window: {}", SDL_GetError());
+}
+
+Renderer::~Renderer() {
+    SDL_DestroyRenderer(renderer);
+}
+
+Vec2 Renderer::outputSize() const {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer, &width, &height);
+    return {width, height};
+}
+
+void Renderer::upload(SDL_Texture* texture, const Bitmap& bitmap, TextCache::Rows rows) const {
+    if (rows.first >= rows.end) return;
+    const SDL_Rect area{0, rows.first, bitmap.width, rows.end - rows.first};
+    std::span pixels(&bitmap.at(0, rows.first), static_cast<std::size_t>(area.w) * area.h);
+    std::vector<std::uint32_t> straight;
+    if (!blendsPremultiplied) {
+        std::ranges::transform(pixels, std::back_inserter(straight), straightened);
+        pixels = straight;
+    }
+    SDL_UpdateTexture(texture, &area, pixels.data(), bitmap.width * 4);
+}
+
+SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
+    if (!page) return nullptr;
+    SDL_Texture*& texture = textures[page];
+    if (texture) return texture;
+
+    const bool isText = page == &painter.text.page;
+    const Bitmap loaded = isText ? Bitmap() : Bitmap::load(page->file);
+    const Bitmap& bitmap = isText ? painter.text.bitmap() : loaded;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!texture) throw Error("there is no room for the picture {}: {}", page->file, SDL_GetError());
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    upload(texture, bitmap, {0, bitmap.height});
+    return texture;
+}
+
+void Renderer::releaseUnused(std::span<const Batch> batches) {
+    std::erase_if(textures, [&](const auto& entry) {
+        const auto& [page, texture] = entry;
+        const bool used = page == &painter.text.page || std::ranges::find(batches, page, &Batch::page) != batches.end();
+        if (!used) SDL_DestroyTexture(texture);
+        return !used;
+    });
+}
+
+void Renderer::draw(const Scenes& scenes) {
+    const std::span<const Batch> batches = painter.paint(scenes.world(), outputSize());
+    if (std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount()) releaseUnused(batches);
+    upload(textureOf(&painter.text.page), painter.text.bitmap(), painter.text.takeChangedRows());
+
+    const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
+    SDL_SetRenderDrawColor(renderer, byte(Painter::margin.r), byte(Painter::margin.g), byte(Painter::margin.b), 255);
+    SDL_RenderClear(renderer);
+    const SDL_BlendMode blended = blendsPremultiplied ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
+    for (const Batch& batch : batches) {
+        SDL_Texture* texture = textureOf(batch.page);
+        const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : blended;
+        texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
+        SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+    }
+    calls = static_cast<int>(batches.size());
+    SDL_RenderPresent(renderer);
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,42 @@
+#include "engine/time/Clock.h"
+
+#include "engine/time/TweenTask.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace saltmarrow {
+
+std::int64_t Clock::wallMillisecondsAt(int year, int month, int day, int hour, int minute) {
+    using namespace std::chrono;
+    const auto date = sys_days(std::chrono::year(year) / month / day) - sys_days(std::chrono::year(1) / 1 / 1);
+    return milliseconds(date + hours(hour) + minutes(minute)).count();
+}
+
+std::int64_t Clock::systemWallMilliseconds() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t utc = system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&utc, &local);
+    const auto sinceEpoch = now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff);
+    return wallMillisecondsAt(1970, 1, 1) + duration_cast<milliseconds>(sinceEpoch).count();
+}
+
+void Clock::advance(Microseconds elapsed) {
+    constexpr float fullSpeed = 1;
+    lastFrame = static_cast<float>(elapsed) / 1e6F;
+    game.advance(std::llround(static_cast<double>(elapsed) * timeScale), timeScale);
+    real.advance(elapsed, fullSpeed);
+
+    // By index: a tween's own setter may start another.
+    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->sample();
+    std::erase_if(tweens, [](const std::shared_ptr<TweenTask>& tween) { return tween->leaveListIfOver(); });
+}
+
+void Clock::endFrame() {
+    game.endFrame();
+    real.endFrame();
+}
+
+} // namespace saltmarrow
