@@ -53,8 +53,7 @@ Runtime::Runtime(const Options& options)
 
 Runtime::~Runtime() {
     try {
-        scenes.broadcast([](Component& component) { component.onQuit(); });
-        scenes.clear();
+        quit();
     } catch (const std::exception& error) {
         logError("While closing: {}", error.what());
     }
@@ -70,6 +69,11 @@ void Runtime::step(double seconds) {
     scenes.endFrame();
     clock.endFrame();
     store.commit();
+}
+
+void Runtime::quit() {
+    scenes.broadcast([](Component& component) { component.onQuit(); });
+    scenes.clear();
 }
 
 void Runtime::pressBackKey() {

@@ -35,6 +35,8 @@ public:
     void pressBackKey();
     void setFocused(bool focused);
     void setPaused(bool paused);
+    /// Tells the components and destroys them; the destructor does so too.
+    void quit();
 
     Application application;
     Store store;

@@ -41,6 +41,7 @@ public:
     void setInt(std::string_view key, int value) { set(key, value); }
     void setFloat(std::string_view key, float value) { set(key, value); }
     void setString(std::string_view key, std::string value) { set(key, std::move(value)); }
+    void set(std::string_view key, Value value);
     bool hasKey(std::string_view key) const { return values.contains(key); }
     void deleteKey(std::string_view key);
     const Values& all() const { return values; }
@@ -64,7 +65,6 @@ private:
         const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
         return value ? *value : fallback;
     }
-    void set(std::string_view key, Value value);
 
     Values values;
     std::set<std::string, std::less<>> changed;

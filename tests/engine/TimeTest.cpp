@@ -1,0 +1,1 @@
+#include "playtest/Session.h"
