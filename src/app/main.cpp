@@ -13,7 +13,8 @@ namespace {
 using namespace saltmarrow;
 
 std::filesystem::path usualDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data != 0) return std::filesystem::path(data) / "saltmarrow";
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data != 0)
+        return std::filesystem::path(data) / "saltmarrow";
     if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".local/share/saltmarrow";
     throw Error("there is no home folder to save in; name one with --data-dir");
 }

@@ -78,7 +78,11 @@ GameManager& openLevel(Session& game, LevelRecord record) {
 
 LevelRecord recordFor(Counter counter, std::vector<Order> orders) {
     const CounterFacts& facts = counters[static_cast<int>(counter)];
-    return {.levelNumber = facts.level, .targetCoins = 1, .targetCustomerTime = 600, .gpNumber = facts.gpNumber, .levelDataList = std::move(orders)};
+    return {.levelNumber = facts.level,
+            .targetCoins = 1,
+            .targetCustomerTime = 600,
+            .gpNumber = facts.gpNumber,
+            .levelDataList = std::move(orders)};
 }
 
 std::vector<std::string> menuOf(Counter counter) {
@@ -86,11 +90,14 @@ std::vector<std::string> menuOf(Counter counter) {
     return {menu.begin(), menu.end()};
 }
 
-const char* nameOf(Counter counter) { return counters[static_cast<int>(counter)].name; }
+const char* nameOf(Counter counter) {
+    return counters[static_cast<int>(counter)].name;
+}
 
 void skipIntroductions() {
     store().setInt("isGirlDisplayed", 1);
-    for (int wins = 0; wins <= lastLevel * subLevelsPerLevel; ++wins) store().setInt(keyOf("ConversationAtLevel", wins), 1);
+    for (int wins = 0; wins <= lastLevel * subLevelsPerLevel; ++wins)
+        store().setInt(keyOf("ConversationAtLevel", wins), 1);
     for (const TutorialStep& step : tutorialSteps) store().setInt(step.flag, 1);
     for (int level : levelNumberForTutorial) store().setInt(keyOf(tutorialLevel1Status, level), 1);
     for (int rule : {1, 2, 3}) store().setInt(keyOf(runtutorialForSideTarget, rule), 1);

@@ -104,7 +104,8 @@ void Session::frame() {
 }
 
 void Session::advance(double seconds) {
-    for (auto frames = static_cast<long>(std::ceil(seconds * settings.framesPerSecond - 1e-3)); frames > 0; --frames) frame();
+    for (auto frames = static_cast<long>(std::ceil(seconds * settings.framesPerSecond - 1e-3)); frames > 0; --frames)
+        frame();
 }
 
 bool Session::advanceUntil(const std::function<bool()>& done, double limit) {

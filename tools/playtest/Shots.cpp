@@ -13,7 +13,8 @@ std::vector<Shot>& listed() {
 Shots::Shots(std::initializer_list<Shot> shots) : Shots(std::vector<Shot>(shots)) {}
 
 Shots::Shots(const std::vector<Shot>& shots) {
-    for (const Shot& shot : shots) listed().insert(std::ranges::upper_bound(listed(), shot.name, {}, &Shot::name), shot);
+    for (const Shot& shot : shots)
+        listed().insert(std::ranges::upper_bound(listed(), shot.name, {}, &Shot::name), shot);
 }
 
 const std::vector<Shot>& Shots::all() {

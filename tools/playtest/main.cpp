@@ -22,13 +22,15 @@ int main(int argc, char** argv) try {
     options.add_option("--language", arguments.language, "shots: the language file");
     options.add_option("--only", arguments.only, "shots: those whose names contain this");
     options.add_flag("--verbose", verbose, "Print the game's log");
-    for (const Verb* verb : Verb::all()) options.add_subcommand(verb->name, verb->help)->add_option("subject", arguments.subject);
+    for (const Verb* verb : Verb::all())
+        options.add_subcommand(verb->name, verb->help)->add_option("subject", arguments.subject);
     CLI11_PARSE(options, argc, argv);
 
     setVerbose(verbose);
     if (arguments.session.window) arguments.session.framesPerSecond = 60;
     auto report = nlohmann::ordered_json::object();
-    const Verb* verb = *std::ranges::find_if(Verb::all(), [&](const Verb* v) { return options.got_subcommand(v->name); });
+    const Verb* verb =
+        *std::ranges::find_if(Verb::all(), [&](const Verb* v) { return options.got_subcommand(v->name); });
     const bool succeeded = verb->run(arguments, report);
     std::cout << report.dump() << '\n';
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -44,7 +44,8 @@ RigAnimation readAnimation(const std::string& name, const Json& source, const Js
         BoneMotion& motion = animation.motions[indexOf(bones, bone)];
         const auto track = [&keys = tracks](const char* channel) { return keys.value(channel, std::vector<float>()); };
         motion = {track("x"), track("y"), track("turn"), track("width"), track("height"), {}};
-        for (const std::string& part : tracks.value("shows", std::vector<std::string>())) motion.sprites.push_back(wardrobe[part]);
+        for (const std::string& part : tracks.value("shows", std::vector<std::string>()))
+            motion.sprites.push_back(wardrobe[part]);
     }
     return animation;
 }

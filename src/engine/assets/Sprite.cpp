@@ -94,7 +94,9 @@ std::vector<Sprite> Sprite::sequence(std::string_view name) {
 }
 
 LevelSprites Sprite::levels(std::string_view name) {
-    const auto at = [name](int level) { return exists(name) ? Sprite(name) : Sprite(fmt::format("{}-{}", name, level)); };
+    const auto at = [name](int level) {
+        return exists(name) ? Sprite(name) : Sprite(fmt::format("{}-{}", name, level));
+    };
     return name.empty() ? LevelSprites{} : LevelSprites{at(0), at(1), at(2)};
 }
 

@@ -9,7 +9,9 @@ constexpr float invisible = 0.5F / 255;
 
 std::array<std::uint8_t, 4> premultiplied(const Colour& colour) {
     const float alpha = std::clamp(colour.a, 0.F, 1.F);
-    const auto byte = [alpha](float c) { return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.F, 1.F) * alpha * 255)); };
+    const auto byte = [alpha](float c) {
+        return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.F, 1.F) * alpha * 255));
+    };
     return {byte(colour.r), byte(colour.g), byte(colour.b), byte(1)};
 }
 
@@ -85,7 +87,8 @@ void Painter::polygon(const Brush& brush, Polygon shape) {
     batch.covered.push_back(area);
     const int base = static_cast<int>(batch.vertices.size());
     const auto rgba = premultiplied(brush.tint);
-    for (int i = 0; i < shape.count; ++i) batch.vertices.push_back({screen(shape.corners[i].at), rgba, shape.corners[i].uv});
+    for (int i = 0; i < shape.count; ++i)
+        batch.vertices.push_back({screen(shape.corners[i].at), rgba, shape.corners[i].uv});
     for (int i = 2; i < shape.count; ++i) batch.indices.insert(batch.indices.end(), {base, base + i - 1, base + i});
 }
 

@@ -26,7 +26,9 @@ struct Polygon {
 
     /// What lies on the side of a line through `point` that `inward` points to.
     Polygon cut(Vec2 point, Vec2 inward) const {
-        const auto depth = [&](const Corner& c) { return (c.at.x - point.x) * inward.x + (c.at.y - point.y) * inward.y; };
+        const auto depth = [&](const Corner& c) {
+            return (c.at.x - point.x) * inward.x + (c.at.y - point.y) * inward.y;
+        };
         Polygon rest;
         const auto keep = [&rest](const Corner& c) {
             if (rest.count < std::ssize(rest.corners)) rest.corners[rest.count++] = c;

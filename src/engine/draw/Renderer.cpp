@@ -59,7 +59,8 @@ SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
     const bool isText = page == &painter.text.page;
     const Bitmap loaded = isText ? Bitmap() : Bitmap::load(page->file);
     const Bitmap& bitmap = isText ? painter.text.bitmap() : loaded;
-    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!texture) throw Error("there is no room for the picture {}: {}", page->file, SDL_GetError());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     upload(texture, bitmap, {0, bitmap.height});
@@ -89,7 +90,8 @@ void Renderer::draw(const Scenes& scenes) {
         const SDL_BlendMode blend = batch.opaque ? SDL_BLENDMODE_NONE : blended;
         texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(renderer, blend);
         SDL_RenderGeometry(renderer, texture, reinterpret_cast<const SDL_Vertex*>(batch.vertices.data()),
-                           static_cast<int>(batch.vertices.size()), batch.indices.data(), static_cast<int>(batch.indices.size()));
+                           static_cast<int>(batch.vertices.size()), batch.indices.data(),
+                           static_cast<int>(batch.indices.size()));
     }
     calls = static_cast<int>(batches.size());
     SDL_RenderPresent(renderer);

@@ -15,7 +15,9 @@ std::uint32_t scaled(std::uint32_t argb, std::uint32_t share) {
 }
 
 std::uint32_t between(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
-    const auto pair = [share](std::uint32_t x, std::uint32_t y) { return (x & evenBytes) * (256 - share) + (y & evenBytes) * share; };
+    const auto pair = [share](std::uint32_t x, std::uint32_t y) {
+        return (x & evenBytes) * (256 - share) + (y & evenBytes) * share;
+    };
     return (pair(a, b) >> 8 & evenBytes) | (pair(a >> 8, b >> 8) & ~evenBytes);
 }
 
@@ -31,7 +33,9 @@ std::uint32_t sample(const Bitmap& texture, Vec2 uv) {
 }
 
 std::uint32_t tinted(std::uint32_t argb, const std::array<std::uint8_t, 4>& rgba) {
-    const auto channel = [argb](int shift, std::uint32_t share) { return (argb >> shift & 255) * share / 255 << shift; };
+    const auto channel = [argb](int shift, std::uint32_t share) {
+        return (argb >> shift & 255) * share / 255 << shift;
+    };
     return channel(24, rgba[3]) | channel(16, rgba[0]) | channel(8, rgba[1]) | channel(0, rgba[2]);
 }
 
@@ -42,7 +46,9 @@ void fillTriangle(Bitmap& target, const Bitmap* texture, std::array<Vertex, 3> c
     const Transform triangle{b.at - a.at, c.at - a.at, a.at};
     if (triangle.determinant() == 0) return;
     const Transform toTexture = Transform{b.uv - a.uv, c.uv - a.uv, a.uv} * triangle.inverse();
-    const auto firstPixel = [](float edge, int limit) { return std::clamp(static_cast<int>(std::ceil(edge - 0.5F)), 0, limit); };
+    const auto firstPixel = [](float edge, int limit) {
+        return std::clamp(static_cast<int>(std::ceil(edge - 0.5F)), 0, limit);
+    };
 
     for (int y = firstPixel(a.at.y, target.height); y < firstPixel(c.at.y, target.height); ++y) {
         const float middle = static_cast<float>(y) + 0.5F;

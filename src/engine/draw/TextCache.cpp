@@ -31,7 +31,8 @@ const TextCache::Line& TextCache::line(const std::string& text, int pixelSize, i
         if (!shelf) continue;
 
         const int left = std::exchange(shelf->filled, shelf->filled + width), top = shelf->top;
-        for (int y = 0; y < letters.height; ++y) std::copy_n(&letters.at(0, y), width - 2, &pixels.at(left + 1, top + y + 1));
+        for (int y = 0; y < letters.height; ++y)
+            std::copy_n(&letters.at(0, y), width - 2, &pixels.at(left + 1, top + y + 1));
         changed = {changed.end > 0 ? std::min(changed.first, top) : top, std::max(changed.end, top + shelf->height)};
 
         const Vec2 texel{1 / page.size.x, 1 / page.size.y};

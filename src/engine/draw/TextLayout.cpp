@@ -17,7 +17,8 @@ bool isJapanese(char32_t c) {
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
-    constexpr std::u32string_view neverFirst = U" \n、。，．！？：」』）ー…〜ゃゅょっぁぃぅぇぉャュョッァィゥェォ!?,.:)";
+    constexpr std::u32string_view neverFirst =
+        U" \n、。，．！？：」』）ー…〜ゃゅょっぁぃぅぇぉャュョッァィゥェォ!?,.:)";
     constexpr std::u32string_view neverLast = U"「『（(";
     if (before == '\n') return true;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;

@@ -34,7 +34,8 @@ Window::Window(const Options& options) : paced(options.keepToDisplayRate) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     startVideo();
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // Asking for GL at once saves SDL making the window twice.
     for (const Uint32 kind : {Uint32{SDL_WINDOW_OPENGL}, Uint32{0}}) {
         if (window) break;
@@ -84,15 +85,18 @@ void Window::handle(const SDL_Event& event, Runtime& game) {
     case SDL_MOUSEBUTTONUP: {
         if (event.button.button != SDL_BUTTON_LEFT) return;
         const Vec2 at = toCanvas({event.button.x, event.button.y});
-        return event.type == SDL_MOUSEBUTTONDOWN ? game.input.press(mouseFinger, at) : game.input.release(mouseFinger, at);
+        return event.type == SDL_MOUSEBUTTONDOWN ? game.input.press(mouseFinger, at)
+                                                 : game.input.release(mouseFinger, at);
     }
     case SDL_MOUSEWHEEL:
-        return game.input.wheel(toCanvas({event.wheel.mouseX, event.wheel.mouseY}), event.wheel.preciseY - event.wheel.preciseX);
+        return game.input.wheel(toCanvas({event.wheel.mouseX, event.wheel.mouseY}),
+                                event.wheel.preciseY - event.wheel.preciseX);
     case SDL_KEYDOWN:
         if (event.key.repeat != 0) return;
         if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) game.pressBackKey();
         if (event.key.keysym.sym == SDLK_F11)
-            SDL_SetWindowFullscreen(window, ~SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+            SDL_SetWindowFullscreen(
+                window, ~SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
         return;
     default: return;
     }

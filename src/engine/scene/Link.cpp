@@ -48,8 +48,8 @@ Linkable::Id Linkable::CopyScope::copyOf(Id id) const {
 }
 
 void failOnEmptyLink(const std::type_info& wanted) {
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(wanted.name(), nullptr, nullptr, nullptr),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(wanted.name(), nullptr, nullptr, nullptr), &std::free);
     throw Error("an empty link to a {} was followed", name ? name.get() : wanted.name());
 }
 

@@ -8,6 +8,9 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace saltmarrow {
 namespace {
 

@@ -47,7 +47,9 @@ auto furtherBy(T offset) {
 constexpr auto positionOf = [](Node& node) -> Vec2& { return node.position; };
 constexpr auto scaleOf = [](Node& node) -> Vec2& { return node.scale; };
 constexpr auto rotationOf = [](Node& node) -> float& { return node.rotation; };
-constexpr auto colourOf = [](Node& node) -> Colour& { return node.graphic() ? node.graphic()->colour : node.image().colour; };
+constexpr auto colourOf = [](Node& node) -> Colour& {
+    return node.graphic() ? node.graphic()->colour : node.image().colour;
+};
 
 float spring(float t) {
     constexpr float swings = 3;
@@ -89,12 +91,14 @@ Tween& Tween::move(Vec2 to, float seconds, Ease ease) {
 }
 
 Tween& Tween::moveX(float to, float seconds, Ease ease) {
-    addChange(task, seconds, ease, Channel::Transform, [](Node& n) -> float& { return n.position.x; }, exactly(to));
+    addChange(
+        task, seconds, ease, Channel::Transform, [](Node& n) -> float& { return n.position.x; }, exactly(to));
     return *this;
 }
 
 Tween& Tween::moveY(float to, float seconds, Ease ease) {
-    addChange(task, seconds, ease, Channel::Transform, [](Node& n) -> float& { return n.position.y; }, exactly(to));
+    addChange(
+        task, seconds, ease, Channel::Transform, [](Node& n) -> float& { return n.position.y; }, exactly(to));
     return *this;
 }
 
@@ -158,12 +162,14 @@ Tween& Tween::punchScale(float amount, float seconds) {
 }
 
 Tween& Tween::fade(float alpha, float seconds, Ease ease) {
-    addChange(task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return colourOf(n).a; }, exactly(alpha));
+    addChange(
+        task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return colourOf(n).a; }, exactly(alpha));
     return *this;
 }
 
 Tween& Tween::opacity(float to, float seconds, Ease ease) {
-    addChange(task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return n.opacity; }, exactly(to));
+    addChange(
+        task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return n.opacity; }, exactly(to));
     return *this;
 }
 
@@ -173,7 +179,8 @@ Tween& Tween::colour(Colour to, float seconds, Ease ease) {
 }
 
 Tween& Tween::fill(float to, float seconds, Ease ease) {
-    addChange(task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return n.image().fillAmount; }, exactly(to));
+    addChange(
+        task, seconds, ease, Channel::Paint, [](Node& n) -> float& { return n.image().fillAmount; }, exactly(to));
     return *this;
 }
 

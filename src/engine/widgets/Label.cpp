@@ -20,7 +20,9 @@ void drawBent(Painter& painter, const Brush& brush, const Polygon& flat, float r
     constexpr float stripWidth = 8;
     const float left = flat.corners[0].at.x, right = flat.corners[2].at.x;
     const int strips = static_cast<int>((right - left) / stripWidth) + 1;
-    const auto edge = [&](int strip) { return Vec2{mix(left, right, static_cast<float>(strip) / static_cast<float>(strips)), 0}; };
+    const auto edge = [&](int strip) {
+        return Vec2{mix(left, right, static_cast<float>(strip) / static_cast<float>(strips)), 0};
+    };
     for (int strip = 0; strip < strips; ++strip) {
         Polygon bent = flat.cut(edge(strip), {1, 0}).cut(edge(strip + 1), {-1, 0});
         for (auto& [at, uv] : bent.corners)
@@ -83,7 +85,8 @@ void Label::draw(Painter& painter, const Transform& toCanvas, float opacity) con
         for (const std::string& words : set.lines) {
             const auto& line = painter.text.line(words, static_cast<int>(pixelSize), outline);
             Vec2 start{(box.x - line.width * unit) * leftShare(align) - box.x / 2, baseline};
-            if (const Vec2 pixel = toScreen(start); exact) start = toScreen.inverse()({std::round(pixel.x), std::round(pixel.y)});
+            if (const Vec2 pixel = toScreen(start); exact)
+                start = toScreen.inverse()({std::round(pixel.x), std::round(pixel.y)});
             for (const auto& [area, uv] : line.pieces) {
                 const Polygon piece({start + area.min * unit, start + area.max * unit}, uv);
                 curveRadius == 0 ? painter.polygon(brush, piece) : drawBent(painter, brush, piece, curveRadius);
@@ -92,7 +95,8 @@ void Label::draw(Painter& painter, const Transform& toCanvas, float opacity) con
         }
     };
     if (outlineWidth > 0)
-        drawLines(std::max(1, static_cast<int>(std::lround(outlineWidth / unit))), outlineColour.withAlpha(outlineColour.a * colour.a));
+        drawLines(std::max(1, static_cast<int>(std::lround(outlineWidth / unit))),
+                  outlineColour.withAlpha(outlineColour.a * colour.a));
     drawLines(0, colour);
 }
 

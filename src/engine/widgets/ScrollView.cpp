@@ -6,9 +6,9 @@
 namespace saltmarrow {
 namespace {
 
-constexpr float friction = 4;       // per second
-constexpr float handResponse = 25;  // how quickly the fling follows the finger, per second
-constexpr float restingSpeed = 12;  // pixels a second
+constexpr float friction = 4;      // per second
+constexpr float handResponse = 25; // how quickly the fling follows the finger, per second
+constexpr float restingSpeed = 12; // pixels a second
 constexpr float pixelsPerNotch = 180;
 
 } // namespace

@@ -15,7 +15,8 @@ float valueAt(const std::vector<float>& keys, float phase, float rest) {
     if (keys.empty()) return rest;
     const float place = phase * static_cast<float>(keys.size());
     const auto key = static_cast<std::size_t>(place);
-    return mix(keys[key % keys.size()], keys[(key + 1) % keys.size()], applyEase(Ease::InOutSine, place - std::floor(place)));
+    return mix(keys[key % keys.size()], keys[(key + 1) % keys.size()],
+               applyEase(Ease::InOutSine, place - std::floor(place)));
 }
 
 } // namespace
@@ -48,8 +49,9 @@ Rect SkeletonView::bounds() const {
 void SkeletonView::draw(Painter& painter, const Transform& toCanvas, float opacity) const {
     if (!current.animation) return;
     const Track& last = previous.animation ? previous : current;
-    const float phase = current.phase(), lastPhase = last.timeNow();
-    const float blend = applyEase(Ease::InOutSine, static_cast<float>((gameClock().gameSeconds() - current.startedAt) / blendSeconds));
+    const float phase = current.phase(), lastPhase = last.phase();
+    const float blend =
+        applyEase(Ease::InOutSine, static_cast<float>((gameClock().gameSeconds() - current.startedAt) / blendSeconds));
 
     const auto pose = [&](int index) {
         const auto value = [&](std::vector<float> BoneMotion::*track, float rest) {
@@ -57,15 +59,17 @@ void SkeletonView::draw(Painter& painter, const Transform& toCanvas, float opaci
                        valueAt(current.animation->motions[index].*track, phase, rest), blend);
         };
         const Rig::Bone& bone = rig->bones[index];
-        return Transform::of(bone.at + Vec2{value(&BoneMotion::x, 0), value(&BoneMotion::y, 0)},
-                             {value(&BoneMotion::width, 1) * (bone.mirrored ? -1.F : 1.F), value(&BoneMotion::height, 1)},
-                             value(&BoneMotion::turn, 0));
+        return Transform::of(
+            bone.at + Vec2{value(&BoneMotion::x, 0), value(&BoneMotion::y, 0)},
+            {value(&BoneMotion::width, 1) * (bone.mirrored ? -1.F : 1.F), value(&BoneMotion::height, 1)},
+            value(&BoneMotion::turn, 0));
     };
 
     for (int index = 0; index < std::ssize(rig->bones); ++index) {
         const auto& shown = current.animation->motions[index].sprites;
-        const Sprite sprite = shown.empty() ? rig->bones[index].sprite
-                                            : shown[static_cast<std::size_t>(phase * static_cast<float>(shown.size())) % shown.size()];
+        const Sprite sprite =
+            shown.empty() ? rig->bones[index].sprite
+                          : shown[static_cast<std::size_t>(phase * static_cast<float>(shown.size())) % shown.size()];
         if (!sprite) continue;
         Transform placed;
         for (int bone = index; bone >= 0; bone = rig->bones[bone].parent) placed = pose(bone) * placed;
