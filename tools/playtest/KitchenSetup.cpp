@@ -2,6 +2,7 @@
 
 #include "core/data/ItemsEconomy.h"
 #include "core/data/UnlockItems.h"
+#include "core/kitchen/ConversationManager.h"
 #include "core/kitchen/GameManager.h"
 #include "core/kitchen/TutorialSteps.h"
 
@@ -15,11 +16,11 @@ struct CounterFacts {
     const char* name;
     int level;
     int gpNumber;
-    std::initializer_list<const char*> menu;
+    const char* menu[14];
 };
 
 /// In the order of Counter.
-const CounterFacts counters[counterCount] = {
+constexpr CounterFacts counters[counterCount] = {
     {"Diner", 9, 0, {"A1", "A2", "A3", "A4", "F1", "F2", "D1", "C1"}},
     {"Cafe", 17, 0, {"C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9", "C10", "C11", "C12", "D2", "W1"}},
     {"Grill", 29, 2, {"A1_0", "A2_0", "A3_0", "B1_0", "B2_0", "B3_0", "C1_0", "D1_0", "B1"}},
@@ -87,7 +88,7 @@ LevelRecord recordFor(Counter counter, std::vector<Order> orders) {
 
 std::vector<std::string> menuOf(Counter counter) {
     const auto& menu = counters[static_cast<int>(counter)].menu;
-    return {menu.begin(), menu.end()};
+    return {std::begin(menu), std::ranges::find(menu, nullptr)};
 }
 
 const char* nameOf(Counter counter) {
@@ -96,8 +97,7 @@ const char* nameOf(Counter counter) {
 
 void skipIntroductions() {
     store().setInt("isGirlDisplayed", 1);
-    for (int wins = 0; wins <= lastLevel * subLevelsPerLevel; ++wins)
-        store().setInt(keyOf("ConversationAtLevel", wins), 1);
+    for (const auto& story : readStories()) store().setInt(story.toldKey(), 1);
     for (const TutorialStep& step : tutorialSteps) store().setInt(step.flag, 1);
     for (int level : levelNumberForTutorial) store().setInt(keyOf(tutorialLevel1Status, level), 1);
     for (int rule : {1, 2, 3}) store().setInt(keyOf(runtutorialForSideTarget, rule), 1);

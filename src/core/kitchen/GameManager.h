@@ -76,6 +76,7 @@ public:
     bool sideTargetStatus = false; ///< The side rule has been broken.
     bool isTimeOut = false;
     bool isGameCompleted = false; ///< Play has stopped; a bought offer starts it again.
+    bool hasEnded = false; ///< The verdict is in.
     bool isSucceeded = false;
 
     void onStart() override;
@@ -162,7 +163,6 @@ private:
     Handle firstCustomers;
     int itemIsInBinCount = 0, angryCustomerCounter = 0;
     int warningDialogueCounter = 0, randomGemNumber = 0;
-    bool hasEnded = false;
 };
 
 } // namespace saltmarrow
