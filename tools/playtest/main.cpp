@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
     Arguments arguments;
     bool verbose = false;
     CLI::App options("Plays Saltmarrow by itself, by tapping. Ends with one line of JSON.", "playtest");
-    options.require_subcommand(1).fallthrough();
+    options.require_subcommand(1)->fallthrough();
     options.add_option("--seed", arguments.session.seed, "Replays a run exactly");
     options.add_option("--data-dir", arguments.session.dataFolder, "The save to play on; by default a fresh one");
     options.add_option("--tap-seconds", arguments.tapSeconds, "The time from tap to tap")->check(CLI::PositiveNumber);
