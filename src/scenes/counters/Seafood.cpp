@@ -2,7 +2,7 @@
 #include "core/kitchen/decor/ActionManager.h"
 #include "core/kitchen/decor/Decor.h"
 #include "scenes/counters/Counters.h"
-#include "scenes/counters/Worktop.h"
+#include "scenes/counters/Layout.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/kitchen/MachineBuilders.h"
 #include "scenes/kitchen/PlateBuilder.h"
@@ -10,6 +10,8 @@
 
 namespace saltmarrow {
 namespace {
+
+using namespace layout;
 
 void addHarbour(Kitchen& kitchen) {
     using enum TweenActionType;
@@ -39,32 +41,32 @@ void buildSeafood(Kitchen& kitchen) {
     addHarbour(kitchen);
 
     addJug(kitchen, JugKind::LemonDrinkJuicer,
-           {.sheet = "lemon", .at = {-780, -76}, .places = rowAround({-780, placesY})});
+           {.sheet = "lemon", .at = fromTopLeft(180, 616), .places = rowAround(fromTopLeft(180, 822))});
 
     addFood(kitchen, {.kind = Food::Ghinga,
                       .art = "lobster/lobster",
-                      .source = {-560, shelfY},
+                      .source = onShelf(400),
                       .stove = "lobster/pot",
-                      .stoves = columnOfThree(-470)});
-    addPlates(kitchen, PlateKind::GhinghaPlate, columnOfThree(-226));
-    addAddOn(kitchen, AddOnKind::GhingaSaladAdOn, "lobster/salad-source", {-360, shelfY});
-    addAddOn(kitchen, AddOnKind::GhinghaOrangesAdOn, "lobster/oranges-source", {-190, shelfY});
+                      .stoves = column(490)});
+    addPlates(kitchen, PlateKind::GhinghaPlate, column(734));
+    addAddOn(kitchen, AddOnKind::GhingaSaladAdOn, "lobster/salad-source", onShelf(600));
+    addAddOn(kitchen, AddOnKind::GhinghaOrangesAdOn, "lobster/oranges-source", onShelf(770));
 
     addFood(kitchen, {.kind = Food::FishChinese,
                       .art = "bream/fish",
-                      .source = {130, shelfY},
+                      .source = onShelf(1090),
                       .stove = "bream/griddle",
-                      .stoves = columnOfThree(226)});
-    addPlates(kitchen, PlateKind::FishChinesePlate, columnOfThree(470));
-    addAddOn(kitchen, AddOnKind::FishSaladAdOn, "bream/salad-source", {325, shelfY});
-    addAddOn(kitchen, AddOnKind::FishKatchupAdOn, "bream/ketchup-source", {470, shelfY});
-    addAddOn(kitchen, AddOnKind::FishMusterdAdOn, "bream/mustard-source", {590, shelfY});
+                      .stoves = column(1186)});
+    addPlates(kitchen, PlateKind::FishChinesePlate, column(1430));
+    addAddOn(kitchen, AddOnKind::FishSaladAdOn, "bream/salad-source", onShelf(1285));
+    addAddOn(kitchen, AddOnKind::FishKatchupAdOn, "bream/ketchup-source", onShelf(1430));
+    addAddOn(kitchen, AddOnKind::FishMusterdAdOn, "bream/mustard-source", onShelf(1550));
 
     addJug(kitchen, JugKind::SoupBreakFastJuicer,
-           {.sheet = "soup", .at = {780, -90}, .places = rowAround({780, placesY})});
+           {.sheet = "soup", .at = fromTopLeft(1740, 630), .places = rowAround(fromTopLeft(1740, 822))});
 
-    addBin(kitchen, {-840, shelfY});
-    addCupcakeStand(kitchen, {830, shelfY});
+    addBin(kitchen, onShelf(120));
+    addCupcakeStand(kitchen, onShelf(1790));
 }
 
 } // namespace saltmarrow

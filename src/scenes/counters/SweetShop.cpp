@@ -2,7 +2,7 @@
 #include "core/kitchen/decor/ActionManager.h"
 #include "core/kitchen/decor/Decor.h"
 #include "scenes/counters/Counters.h"
-#include "scenes/counters/Worktop.h"
+#include "scenes/counters/Layout.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/kitchen/MachineBuilders.h"
 #include "scenes/kitchen/PlateBuilder.h"
@@ -10,6 +10,8 @@
 
 namespace saltmarrow {
 namespace {
+
+using namespace layout;
 
 Node& addBalloon(Node& parent, Sprite picture) {
     constexpr Rect pastTheArches{{-900, 0}, {900, 620}};
@@ -39,39 +41,40 @@ void buildSweetShop(Kitchen& kitchen) {
     addFestival(kitchen);
 
     addMachine(kitchen, MachineKind::SugerCaneMachine,
-               {.sheet = "cane", .at = {-796, -84}, .places = rowAround({-796, placesY})});
+               {.sheet = "cane", .at = fromTopLeft(164, 624), .places = rowAround(fromTopLeft(164, 822))});
 
     addFood(kitchen, {.kind = Food::Jalaibi,
                       .art = "jalaibi/jalaibi",
-                      .source = {-560, shelfY},
+                      .source = onShelf(400),
                       .stove = "jalaibi/wok",
-                      .stoves = columnOfThree(-530)});
-    addSheeraBowls(kitchen, "jalaibi/sheera-bowl", "jalaibi/soaking", columnOfThree(-342));
-    addPlates(kitchen, PlateKind::JalaibiPlate, columnOfThree(-162));
-    addAddOn(kitchen, AddOnKind::AdOn1_3, "jalaibi/kheer-source", {-380, shelfY});
-    addAddOn(kitchen, AddOnKind::AdOn3_3, "jalaibi/gulab-jaman-source", {-200, shelfY});
+                      .stoves = column(430)});
+    addSheeraBowls(kitchen, "jalaibi/sheera-bowl", "jalaibi/soaking", column(618));
+    addPlates(kitchen, PlateKind::JalaibiPlate, column(798));
+    addAddOn(kitchen, AddOnKind::AdOn1_3, "jalaibi/kheer-source", onShelf(580));
+    addAddOn(kitchen, AddOnKind::AdOn3_3, "jalaibi/gulab-jaman-source", onShelf(760));
 
     addFood(kitchen, {.kind = Food::Pratha,
                       .art = "pratha/pratha",
-                      .source = {60, shelfY},
+                      .source = onShelf(1020),
                       .stove = "pratha/tawa",
-                      .stoves = columnOfThree(134)});
+                      .stoves = column(1094)});
     addFood(kitchen, {.kind = Food::Kabab,
                       .art = "pratha/kabab",
-                      .source = {260, shelfY},
+                      .source = onShelf(1220),
                       .stove = "pratha/brazier",
-                      .stoves = columnOfThree(328)});
-    addPlates(kitchen, PlateKind::PrathaPlate, columnOfThree(536));
+                      .stoves = column(1288)});
+    addPlates(kitchen, PlateKind::PrathaPlate, column(1496));
     addMixer(kitchen, {.art = "pratha/sauce-source",
                        .bowl = "pratha/mixing-bowl",
                        .sauce = "pratha/mixing-sauce",
-                       .at = {440, shelfY}});
-    addAddOn(kitchen, AddOnKind::AdOn2_3, "pratha/salad-source", {620, shelfY});
+                       .at = onShelf(1400)});
+    addAddOn(kitchen, AddOnKind::AdOn2_3, "pratha/salad-source", onShelf(1580));
 
-    addMachine(kitchen, MachineKind::Tandoor, {.sheet = "nan", .at = {796, -88}, .places = rowAround({796, placesY})});
+    addMachine(kitchen, MachineKind::Tandoor,
+               {.sheet = "nan", .at = fromTopLeft(1756, 628), .places = rowAround(fromTopLeft(1756, 822))});
 
-    addBin(kitchen, {-840, shelfY});
-    addCupcakeStand(kitchen, {840, shelfY});
+    addBin(kitchen, onShelf(120));
+    addCupcakeStand(kitchen, onShelf(1800));
 }
 
 } // namespace saltmarrow
