@@ -62,7 +62,8 @@ void Stove::startCooking() {
 void Stove::crossFade() {
     const bool slow = rules().look == CookingLook::SlowFade;
     const float fadeIn = std::max(0.0F, timeOfStoveForCook - cookedPictureLead);
-    tween(itemOnStove->node()).fade(0, slow ? slowFadeTime : timeOfStoveForCook);
+    // The raw picture lingers until the cooked one covers it, or the stove would show through both.
+    tween(itemOnStove->node()).fade(0, slow ? slowFadeTime : timeOfStoveForCook, Ease::InQuart);
     tween(itemOnStove->cookedPicture()).fade(1, slow ? slowFadeTime : fadeIn);
 }
 
