@@ -1,0 +1,238 @@
+#include "core/data/ItemsEconomy.h"
+#include "core/kitchen/GameManager.h"
+#include "engine/Engine.h"
+#include "playtest/Session.h"
+#include "stations/stoves/CookingItem.h"
+#include "stations/stoves/FrameStove.h"
+#include "stations/stoves/StoveManager.h"
+
+#include <gtest/gtest.h>
+
+namespace saltmarrow {
+namespace {
+
+constexpr double landingTime = 0.2;
+
+/// A level of the counter that has this food, with one customer who waits for ever.
+LevelRecord levelFor(Food food) {
+    const auto at = [](int level, int gpNumber, const char* dish) {
+        return LevelRecord{.levelNumber = level, .targetCoins = 999, .targetCustomerTime = 9000,
+                           .totalCustomerOfLevel = 1, .gpNumber = gpNumber, .levelDataList = {{dish}}};
+    };
+    switch (food) {
+        using enum Food;
+    case Fish: case Patty: return at(5, 0, "D1");
+    case Cakes: return at(15, 0, "D2");
+    case Shashlik: case ChiniesRice: return at(25, 2, "D1_0");
+    case Egg: case PanCake: return at(45, 1, "D3");
+    case Dosa: case Poori: case Bhaji: return at(55, 3, "C1_1");
+    case Ghinga: case FishChinese: return at(85, 1, "D6");
+    case Jalaibi: case Pratha: case Kabab: return at(95, 4, "C1_2");
+    default: return at(105, 5, "D1_3");
+    }
+}
+
+/// One food and its stoves, on their own counter.
+struct Cook {
+    explicit Cook(Food food) : kind(kindOf(food)), level(levelFor(food)) { store().setInt("LevelNo", 999); }
+
+    void open() {
+        ItemsEconomy::level() = level;
+        game.open(kitchenSceneOf(level.levelNumber));
+        game.advance(1);
+    }
+    Stove& stove(int number = 0) const { return *game.find(keyOf(kind.stove.name, number))->get<Stove>(); }
+    GameManager& manager() const { return *stove().stoveManager->gameManager; }
+    CookingItem& item() const { return *stove().itemOnStove; }
+    void tapSource() { game.tap(kind.name); }
+    bool waitTillCooked() { return game.advanceUntil([&] { return item().isCooked; }); }
+    bool waitTillBurnt() { return game.advanceUntil([&] { return item().isBurnt; }); }
+    /// The picture that the player sees most of.
+    std::string look() const {
+        const Image& cooked = item().cookedPicture().image();
+        return std::string((cooked.colour.a > 0.5F ? cooked : item().node().image()).sprite.name());
+    }
+    bool looks(std::string_view state) const { return look().find(state) != std::string::npos; }
+
+    Session game;
+    const FoodKind& kind;
+    LevelRecord level;
+};
+
+TEST(Stoves, EveryKindCooksAndBurnsByItsStoredTimesAndIsClearedByATap) {
+    for (const FoodKind& kind : foodKinds()) {
+        SCOPED_TRACE(kind.name);
+        Cook cook(kind.food);
+        kind.stove.cookingTime.set(5);
+        kind.stove.burningTime.set(3);
+        cook.open();
+        cook.tapSource();
+        ASSERT_TRUE(cook.stove().itemOnStove);
+
+        const double spreading = kind.food == Food::Dosa ? 1.5 : 0;
+        cook.game.advance(landingTime + spreading + 4.7);
+        cook.game.tap(cook.item().node());
+        ASSERT_FALSE(cook.item().isCooked);
+        cook.game.advance(0.4);
+        EXPECT_TRUE(cook.item().isCooked);
+        EXPECT_TRUE(cook.looks("-cooked") || cook.looks("-float")) << cook.look();
+        cook.game.advance(2.6);
+        EXPECT_FALSE(cook.item().isBurnt);
+        cook.game.advance(3);
+        EXPECT_TRUE(cook.looks("-burnt") || cook.looks("-char3")) << cook.look();
+        EXPECT_TRUE(cook.stove().burntSmoke->isShown());
+
+        const Link<CookingItem> burnt = cook.item();
+        cook.game.tap(burnt->node());
+        EXPECT_FALSE(cook.stove().burntSmoke->isShown());
+        cook.tapSource();
+        cook.game.advance(1);
+        EXPECT_FALSE(burnt);
+        EXPECT_TRUE(cook.stove().itemOnStove);
+    }
+}
+
+TEST(Stoves, FoodGoesToTheFirstFreeStoveThatIsBoughtOrNowhere) {
+    Cook cook(Food::Patty);
+    store().setInt("UNLOCK_PATTY_STOVE_1", 2);
+    store().setInt("UNLOCK_PATTY_STOVE_2", 1);
+    cook.open();
+    cook.tapSource();
+    EXPECT_TRUE(cook.stove(0).itemOnStove);
+    cook.tapSource();
+    EXPECT_FALSE(cook.stove(1).itemOnStove);
+    EXPECT_TRUE(cook.stove(2).itemOnStove);
+    EXPECT_TRUE(cook.game.shows("PattyStove1/Lock"));
+    EXPECT_FALSE(cook.game.shows("PattyStove2/Lock"));
+
+    cook.game.sounds.clear();
+    cook.tapSource();
+    EXPECT_TRUE(cook.game.sounds.empty());
+    EXPECT_EQ(cook.game.find("Patty")->parent()->getAll<CookingItem>(true).size(), 4U) << "two sources, two patties";
+}
+
+TEST(Stoves, CookedFoodStopsBurningOnlyOnceAPlateTakesIt) {
+    Cook cook(Food::Fish);
+    cook.open();
+    cook.tapSource();
+    ASSERT_TRUE(cook.waitTillCooked());
+    cook.game.tap(cook.item().node());
+    EXPECT_TRUE(cook.stove().isFree());
+    cook.game.advance(20);
+    EXPECT_FALSE(cook.stove().burntSmoke->isShown());
+    EXPECT_FALSE(cook.stove().timer->node().isShown());
+
+    cook.tapSource();
+    ASSERT_TRUE(cook.waitTillCooked());
+    cook.game.tap(cook.item().node()); // the only plate is taken
+    EXPECT_TRUE(cook.waitTillBurnt());
+}
+
+TEST(Stoves, NothingBurnsOnAStovesTutorialLevelOrUnderTheBoost) {
+    struct Case {
+        Food food;
+        int level;
+        bool boost, burns;
+    };
+    for (const Case test : {Case{Food::Fish, 1, false, false}, {Food::Shashlik, 21, false, false},
+                            {Food::Shashlik, 22, false, true}, {Food::Poori, 55, true, false}}) {
+        Cook cook(test.food);
+        SCOPED_TRACE(keyOf(cook.kind.name, test.level));
+        cook.level.levelNumber = test.level;
+        store().setInt("TutorialLevel1Status1", 1);
+        store().setInt(GameConstants::isPowerUpNoBurn, test.boost);
+        cook.open();
+        cook.tapSource();
+        ASSERT_TRUE(cook.waitTillCooked());
+        EXPECT_EQ(cook.waitTillBurnt(), test.burns);
+    }
+}
+
+TEST(Stoves, FoodThatIsDoneBeforeItsFramesLooksCookedAndNotBurnt) {
+    for (const Food food : {Food::Poori, Food::Jalaibi, Food::ShawarmaBread, Food::ShawarmaMeat}) {
+        Cook cook(food);
+        SCOPED_TRACE(cook.kind.name);
+        cook.open();
+        cook.stove().stoveManager->activeInstantCooking();
+        cook.tapSource();
+        cook.game.advance(landingTime + 0.1);
+        ASSERT_TRUE(cook.item().isCooked);
+        EXPECT_FALSE(cook.game.advanceUntil([&] { return !cook.looks("-float"); }, 5)) << cook.look();
+    }
+}
+
+TEST(Stoves, ABurnAndItsBinningEachBreakTheirOwnSideRule) {
+    for (const int rule : {ItemsEconomy::burnStatusNumber, ItemsEconomy::binStatusNumber}) {
+        Cook cook(Food::Patty);
+        cook.level.sideTarget = rule;
+        store().setInt(keyOf("RunTutorialForSideTarget_", rule), 1);
+        cook.open();
+        cook.tapSource();
+        ASSERT_TRUE(cook.waitTillBurnt());
+        ASSERT_EQ(cook.manager().sideTargetStatus, rule == ItemsEconomy::burnStatusNumber);
+        if (cook.manager().sideTargetStatus) continue;
+        cook.game.tap(cook.item().node());
+        cook.game.advance(0.4);
+        EXPECT_TRUE(cook.manager().sideTargetStatus);
+    }
+}
+
+TEST(Stoves, FoodOnItsWayToTheBinTakesNoSecondTap) {
+    Cook cook(Food::Patty);
+    cook.open();
+    cook.tapSource();
+    ASSERT_TRUE(cook.waitTillBurnt());
+    const Link<Node> flying = cook.item().node();
+    cook.game.sounds.clear();
+    for (int tap = 0; tap < 3; ++tap) cook.game.tap(*flying);
+    EXPECT_EQ(std::ranges::count_if(cook.game.sounds, [](auto& clip) { return clip.starts_with("trash"); }), 1);
+}
+
+TEST(Stoves, ACopyHasTheBoughtPicturesAndThePriceOfTheMoment) {
+    Cook cook(Food::Ghinga);
+    store().setInt("UPGRADED_GHINGA_1", 1);
+    store().setInt("UPGRADED_GHINGA_2", 1);
+    cook.open();
+    ItemsEconomy::PRICE_OF_PATTY.set(13);
+    cook.tapSource();
+    EXPECT_EQ(cook.item().priceOfItem, 33);
+    EXPECT_EQ(cook.item().plateCookingItemImage.name(), "lobster/lobster-2");
+    EXPECT_TRUE(cook.game.find("Ghinga")->image().sprite.name().ends_with("-2"));
+}
+
+TEST(Stoves, TheRiceCookersLidLiftsForTheRice) {
+    Cook cook(Food::MandiRice);
+    cook.open();
+    cook.tapSource();
+    EXPECT_EQ(cook.stove().cover->rotation, -20);
+    cook.game.advance(0.6);
+    EXPECT_EQ(cook.stove().cover->rotation, 0);
+}
+
+TEST(Stoves, EmptyingAStoveAtAnyMomentLeavesNothingRunning) {
+    for (const double moment : {0.05, 2.0, 9.0}) {
+        Cook cook(Food::Patty);
+        cook.open();
+        cook.tapSource();
+        const Link<CookingItem> patty = cook.item();
+        cook.game.advance(moment);
+        cook.stove().stoveManager->doFreeStoves();
+        cook.game.advance(20);
+        EXPECT_FALSE(patty);
+        EXPECT_TRUE(cook.stove().isFree());
+        EXPECT_FALSE(cook.stove().timer->node().isShown() || cook.stove().burntSmoke->isShown());
+    }
+}
+
+TEST(Stoves, FramesThatDoNotFitAreRefused) {
+    const Frames three(3), four(4);
+    EXPECT_NO_THROW(FrameStove(Food::Poori, {four, four, four, four}));
+    EXPECT_THROW(FrameStove(Food::Poori, {four, three, four, four}), Error);
+    EXPECT_THROW(FrameStove(Food::Poori, {three, four, four, four}), Error);
+    EXPECT_THROW(FrameStove(Food::Poori, {four, four, three, four}), Error);
+    EXPECT_THROW(FrameStove(Food::ShawarmaBread, {four, four, four, four}), Error);
+    EXPECT_THROW(DosaStove(Frames{}), Error);
+}
+
+} // namespace
+} // namespace saltmarrow
