@@ -1,6 +1,7 @@
 // The café, from left to right: coffee, the ovens, the cakes being decorated, and waffles.
 #include "engine/Engine.h"
 #include "scenes/counters/Counters.h"
+#include "scenes/counters/Layout.h"
 #include "scenes/kitchen/MachineBuilders.h"
 #include "scenes/kitchen/PlateBuilder.h"
 #include "scenes/kitchen/StationParts.h"
@@ -9,18 +10,12 @@
 namespace saltmarrow {
 namespace {
 
-constexpr Vec2 onShelf(float x) {
-    return fromTopLeft(x, 1000);
-}
+using namespace layout;
 
 void addLampsAndTeapot(Node& room) {
-    float swing = 3;
-    for (const float x : {460.0F, 1166.0F, 1464.0F}) {
-        Node& lamp = room.addImage("cafe/lamp", fromTopLeft(x, 66));
-        lamp.rotation = swing;
-        swing = -swing;
-        lamp.image().tween().rotate(swing, 2.2F, Ease::InOutQuad).loop(Loop::PingPong);
-    }
+    addSwinging(room, "cafe/lamp", fromTopLeft(460, 66), 3, 2.2F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(1166, 66), -3, 2.5F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(1464, 66), 3, 2.8F);
     addSmoke(room, SmokeKind::Steam, fromTopLeft(620, 182)).setScale(0.45F).show();
 }
 

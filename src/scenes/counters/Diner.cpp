@@ -2,6 +2,7 @@
 #include "core/kitchen/decor/Decor.h"
 #include "engine/Engine.h"
 #include "scenes/counters/Counters.h"
+#include "scenes/counters/Layout.h"
 #include "scenes/kitchen/MachineBuilders.h"
 #include "scenes/kitchen/PlateBuilder.h"
 #include "scenes/kitchen/StoveBuilder.h"
@@ -9,9 +10,7 @@
 namespace saltmarrow {
 namespace {
 
-constexpr Vec2 onShelf(float x) {
-    return fromTopLeft(x, 996);
-}
+using namespace layout;
 
 void addHarbour(Node& room) {
     Node& boat = room.addImage("diner/boat", fromTopLeft(1560, 336));

@@ -1,7 +1,7 @@
 #include "core/data/ItemsEconomy.h"
 #include "core/kitchen/GameManager.h"
 #include "engine/Engine.h"
-#include "playtest/Session.h"
+#include "playtest/KitchenSetup.h"
 #include "stations/stoves/CookingItem.h"
 #include "stations/stoves/FrameStove.h"
 #include "stations/stoves/StoveManager.h"
@@ -13,32 +13,30 @@ namespace {
 
 constexpr double landingTime = 0.2;
 
-/// A level of the counter that has this food, with one customer who waits for ever.
+/// A level of the counter that has this food.
 LevelRecord levelFor(Food food) {
-    const auto at = [](int level, int gpNumber, const char* dish) {
-        return LevelRecord{.levelNumber = level, .targetCoins = 999, .targetCustomerTime = 9000,
-                           .totalCustomerOfLevel = 1, .gpNumber = gpNumber, .levelDataList = {{dish}}};
+    using enum Food;
+    const std::pair<Counter, std::vector<Food>> counters[] = {
+        {Counter::Diner, {Fish, Patty}},
+        {Counter::Cafe, {Cakes}},
+        {Counter::Grill, {Shashlik, ChiniesRice}},
+        {Counter::Breakfast, {Egg, PanCake}},
+        {Counter::StreetStall, {Dosa, Poori, Bhaji}},
+        {Counter::Seafood, {Ghinga, FishChinese}},
+        {Counter::SweetShop, {Jalaibi, Pratha, Kabab}},
+        {Counter::Shawarma, {ShawarmaBread, ShawarmaMeat, MandiRice, MandiMeat}},
     };
-    switch (food) {
-        using enum Food;
-    case Fish: case Patty: return at(5, 0, "D1");
-    case Cakes: return at(15, 0, "D2");
-    case Shashlik: case ChiniesRice: return at(25, 2, "D1_0");
-    case Egg: case PanCake: return at(45, 1, "D3");
-    case Dosa: case Poori: case Bhaji: return at(55, 3, "C1_1");
-    case Ghinga: case FishChinese: return at(85, 1, "D6");
-    case Jalaibi: case Pratha: case Kabab: return at(95, 4, "C1_2");
-    default: return at(105, 5, "D1_3");
-    }
+    for (const auto& [counter, foods] : counters)
+        if (std::ranges::count(foods, food) > 0) return recordFor(counter, {{menuOf(counter).back()}});
+    throw Error("No counter has {}", kindOf(food).name);
 }
 
 /// One food and its stoves, on their own counter.
 struct Cook {
-    explicit Cook(Food food) : kind(kindOf(food)), level(levelFor(food)) { store().setInt("LevelNo", 999); }
+    explicit Cook(Food food) : kind(kindOf(food)), level(levelFor(food)) { skipIntroductions(); }
 
     void open() {
-        ItemsEconomy::level() = level;
-        game.open(kitchenSceneOf(level.levelNumber));
+        openLevel(game, level);
         game.advance(1);
     }
     Stove& stove(int number = 0) const { return *game.find(keyOf(kind.stove.name, number))->get<Stove>(); }
@@ -139,8 +137,7 @@ TEST(Stoves, NothingBurnsOnAStovesTutorialLevelOrUnderTheBoost) {
         Cook cook(test.food);
         SCOPED_TRACE(keyOf(cook.kind.name, test.level));
         cook.level.levelNumber = test.level;
-        store().setInt("TutorialLevel1Status1", 1);
-        store().setInt(GameConstants::isPowerUpNoBurn, test.boost);
+        store().setInt(GameConstants::autoOfStoves, test.boost);
         cook.open();
         cook.tapSource();
         ASSERT_TRUE(cook.waitTillCooked());
@@ -165,7 +162,6 @@ TEST(Stoves, ABurnAndItsBinningEachBreakTheirOwnSideRule) {
     for (const int rule : {ItemsEconomy::burnStatusNumber, ItemsEconomy::binStatusNumber}) {
         Cook cook(Food::Patty);
         cook.level.sideTarget = rule;
-        store().setInt(keyOf("RunTutorialForSideTarget_", rule), 1);
         cook.open();
         cook.tapSource();
         ASSERT_TRUE(cook.waitTillBurnt());
