@@ -14,8 +14,8 @@ using namespace layout;
 
 void addLampsAndTeapot(Node& room) {
     addSwinging(room, "cafe/lamp", fromTopLeft(460, 66), 3, 2.2F);
-    addSwinging(room, "cafe/lamp", fromTopLeft(1166, 66), -3, 2.5F);
-    addSwinging(room, "cafe/lamp", fromTopLeft(1464, 66), 3, 2.8F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(960, 66), -3, 2.5F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(1876, 66), 3, 2.8F);
     addSmoke(room, SmokeKind::Steam, fromTopLeft(620, 182)).setScale(0.45F).show();
 }
 

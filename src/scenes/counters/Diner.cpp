@@ -59,7 +59,7 @@ void buildDiner(Kitchen& kitchen) {
     addBackdrops(kitchen, "diner");
     addHarbour(kitchen.room);
     addJug(kitchen, JugKind::Juicer,
-           {.sheet = "juice", .at = fromTopLeft(164, 618), .places = rowAround(fromTopLeft(164, 806))});
+           {.sheet = "juice", .at = fromTopLeft(164, 618), .places = rowAround(fromTopLeft(164, 816))});
     addBurgers(kitchen);
     addFish(kitchen);
     addMachine(kitchen, MachineKind::CakeMaker,

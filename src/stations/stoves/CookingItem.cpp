@@ -40,6 +40,7 @@ void CookingItem::sendCopyToStove() {
     if (!std::exchange(HastutorialRun, true)) Tutorial::offTutorial();
 
     auto& copy = *node().copy().setScale(pressedScale).get<CookingItem>();
+    copy.node().name += "Copy";
     copy.isClickable = false;
     copy.node().image().sprite = imagesTransforamtion.raw;
     copy.cookedPicture().image().sprite = imagesTransforamtion.cooked;

@@ -64,7 +64,7 @@ void Stove::crossFade() {
     const float fadeIn = std::max(0.0F, timeOfStoveForCook - cookedPictureLead);
     // The raw picture lingers until the cooked one covers it, or the stove would show through both.
     tween(itemOnStove->node()).fade(0, slow ? slowFadeTime : timeOfStoveForCook, Ease::InQuart);
-    tween(itemOnStove->cookedPicture()).fade(1, slow ? slowFadeTime : fadeIn);
+    tween(itemOnStove->cookedPicture()).fade(1, slow ? slowFadeTime : fadeIn, slow ? Tween::usualEase : Ease::Linear);
 }
 
 Routine Stove::waitTillItemCooked() {
