@@ -16,6 +16,8 @@ namespace {
 
 constexpr Vec2 plateTapSize{164, 100};
 constexpr Vec2 saucerTapSize{100, 96};
+/// A burger is tall, and players tap it on the lid.
+constexpr Rect burgerTapArea{{-82, -48}, {82, 90}};
 constexpr float leastTapSide = 96;
 constexpr float lockedPlateAlpha = 0.4F;
 constexpr float emptyLidHeight = -20;
@@ -55,6 +57,7 @@ Kind& addPlate(Kitchen& kitchen, Node& parent, Sprite picture, Vec2 at, Vec2 tap
 
 PattyPlate& addPattyPlate(Kitchen& kitchen, Sprite picture, Vec2 at) {
     auto& plate = addPlate<PattyPlate>(kitchen, kitchen.counter, picture, at, plateTapSize);
+    plate.node().tapArea = burgerTapArea;
     plate.BunTop = "burger/bun-top";
     plate.BunBottom = "burger/bun-bottom";
     plate.emptyLidHeight = emptyLidHeight;

@@ -12,7 +12,8 @@ namespace saltmarrow {
 
 struct Kitchen;
 
-/// The first plate is open and the others are bought in order. Each takes taps in 164 x 100 around its position.
+/// The first plate is open and the others are bought in order. Each takes taps in 164 x 100 around its position;
+/// a burger plate reaches 40 higher.
 void addPlates(Kitchen& kitchen, PlateKind kind, const std::vector<Vec2>& positions);
 
 /// The syrup bowls, and the picture of a jalaibi soaking in one. Like saucers they take taps in 100 x 96.
