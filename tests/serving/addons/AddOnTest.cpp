@@ -3,6 +3,7 @@
 #include "scenes/kitchen/PlateBuilder.h"
 #include "serving/PlateFixture.h"
 #include "serving/addons/AddOn.h"
+#include "serving/addons/AddOnManager.h"
 #include "serving/addons/Bun.h"
 
 namespace saltmarrow {
@@ -16,7 +17,8 @@ constexpr Vec2 spareSpot{700, 300};
 struct AddOns : PlateFixture {
     /// For the sources that stand on no counter of the game.
     void openWith(Counter counter, CounterBuilder builder) {
-        ItemsEconomy::level() = recordFor(counter, {});
+        ItemsEconomy::level() = recordFor(counter, {{nothingOnAPlate}});
+        ItemsEconomy::level().totalCustomerOfLevel = 1;
         game.open([builder](Node& root) { buildKitchen(root, builder); });
         level = scenes().find<GameManager>();
     }
@@ -71,6 +73,18 @@ TEST_F(AddOns, AToppingWithoutABurgerShakesTheBunsAndThePatties) {
     EXPECT_LT(game.find("BunButton")->position.x, buns.x);
     EXPECT_LT(game.find("Patty")->position.x, patties.x);
     EXPECT_EQ(layersOn(plate(Kind::PattyPlate)).size(), 2U);
+}
+
+TEST_F(AddOns, SwitchedOffTheyIgnoreTapsButCanStillBeSent) {
+    open(Counter::Diner);
+    level->addOnManager->disableTouch();
+    play("BunButton Patty AdOn1");
+    EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A1");
+    level->addOnManager->adAdOnInPlateAuto(AddOnKind::AdOn1);
+    EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A2");
+    level->addOnManager->enableTouch();
+    play("AdOn2");
+    EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A3");
 }
 
 TEST_F(AddOns, ACutTakesFiveSecondsAndFillsTheOpenSaucers) {
