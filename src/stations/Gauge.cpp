@@ -10,13 +10,21 @@ constexpr float popStepTime = 0.2F;
 constexpr float shrinkTime = 0.1F;
 constexpr float lingerTime = 0.3F;
 constexpr float shrunkSize = 0.7F;
+
+void showEmpty(Gauge& gauge, Gauge::Face face) {
+    const auto index = static_cast<std::size_t>(face);
+    gauge.node().show().image().sprite = gauge.counterImages.at(index);
+    Image& fill = gauge.node().child(0).image();
+    fill.sprite = gauge.counterChildImages.at(index);
+    fill.fillAmount = 0;
+}
 } // namespace
 
 void Gauge::popUp(GaugePop pop) {
     shrunkScale = shrunkSize / pop.rest;
     killTweens(node());
     if (!node().isActive()) node().setScale(shrunkScale).show();
-    node().child(0).image().fillAmount = 0;
+    showEmpty(*this, Face::Cooking);
     tween().scale(pop.first / pop.rest, popStepTime).scale(1, popStepTime);
 }
 
@@ -24,9 +32,7 @@ void Gauge::fillOver(float duration, Exit exit, Face face) {
     Node& fill = node().child(0);
     leaving.kill();
     killTweens(fill);
-    node().show().image().sprite = counterImages.at(static_cast<std::size_t>(face));
-    fill.image().sprite = counterChildImages.at(static_cast<std::size_t>(face));
-    fill.image().fillAmount = 0;
+    showEmpty(*this, face);
     tween(fill).fill(1, duration).call([this, exit] { leave(exit); });
 }
 

@@ -13,9 +13,9 @@ namespace {
 using namespace layout;
 
 void addTerrace(Node& room) {
-    addSwinging(room, "grill/lantern", fromTopLeft(990, 80), 7, 1.9F);
-    addSwinging(room, "grill/lantern", fromTopLeft(70, 80), -6, 2.2F);
-    addSwinging(room, "grill/lantern", fromTopLeft(1880, 80), 6, 2.4F);
+    addSwinging(room, "grill/lantern", fromTopLeft(946, 80), 7, 1.9F);
+    addSwinging(room, "grill/lantern", fromTopLeft(34, 96), -6, 2.2F);
+    addSwinging(room, "grill/lantern", fromTopLeft(1884, 94), 6, 2.4F);
     for (const Vec2 start : {fromTopLeft(600, 230), fromTopLeft(1080, 200)})
         room.addImage("grill/gull", start)
             .add<MoveBees>(std::vector{start + Vec2{140, 30}, start + Vec2{300, 0}, start + Vec2{160, -24}});
