@@ -54,7 +54,7 @@ constexpr Key upgradePrefixes[] = {
     mandiMeatUpgraded, unlockCoffee_Cups, upgradeHummusMaking, shawarmaBreadUpgraded, unlockShawarmaPlates,
     ShawarmaMeatUpgraded, ShawarmaMeatwithbreadUpgraded, unlockMandiMeatStoves, unlockRiceCookerStove,
     unlockShawarmaStove, unlockShawarmaMeatStove, upgradeShawarmaSauce, unlockShawarmaFries, unlockShawarmaPlate,
-    mandiRiceUpgraded, upgradeMandiSalad, upgradeMandiSauce,
+    mandiRiceUpgraded, upgradeMandiSalad, upgradeMandiSauce, "UPGRADED_COINS_UPGRADE_HUMMUS_MAKING_",
 };
 // clang-format on
 

@@ -1,0 +1,52 @@
+// A real counter, with the ways a test needs to watch and work its machines.
+#pragma once
+
+#include "core/kitchen/Customer.h"
+#include "core/kitchen/CustomerManager.h"
+#include "core/kitchen/GameManager.h"
+#include "core/kitchen/PowerUp.h"
+#include "playtest/KitchenSetup.h"
+#include "serving/holders/ReadyItem.h"
+
+#include <gtest/gtest.h>
+
+namespace saltmarrow {
+
+struct MachineBench {
+    MachineBench() { skipIntroductions(); }
+
+    /// One more customer than `orders` comes, who is never served, so the level outlasts the test.
+    void open(Counter counter, std::vector<Order> orders = {}) {
+        orders.push_back({menuOf(counter).at(1)});
+        manager = openLevel(game, recordFor(counter, std::move(orders)));
+    }
+
+    /// Those on the counter, full or empty, in the order of their places.
+    std::vector<ReadyItem*> items(std::string_view dish) const {
+        std::vector<ReadyItem*> found = manager->node().parent()->getAll<ReadyItem>();
+        std::erase_if(found, [dish](const ReadyItem* item) { return item->dish().id != dish; });
+        return found;
+    }
+    std::vector<ReadyItem*> ready(std::string_view dish) const {
+        std::vector<ReadyItem*> found = items(dish);
+        std::erase_if(found, [](const ReadyItem* item) { return !item->isReady() || item->isSentToCustomer; });
+        return found;
+    }
+    int readyCount(std::string_view dish) const { return static_cast<int>(ready(dish).size()); }
+
+    Customer& customer(std::size_t index) const { return *manager->customerManager->customerOnTableList.at(index); }
+    bool waitForOrders(std::size_t count) {
+        return game.advanceUntil([&] {
+            return manager->customerManager->customerOnTableList.size() >= count && !customer(count - 1).orderID.empty();
+        });
+    }
+    static int dishesServed() { return store().getInt("DishServingCounter"); }
+    auto timesHeard(std::string_view clip) const {
+        return std::ranges::count_if(game.sounds, [clip](const std::string& sound) { return sound.starts_with(clip); });
+    }
+
+    Session game;
+    Link<GameManager> manager;
+};
+
+} // namespace saltmarrow
