@@ -17,6 +17,10 @@ struct Station {
     bool instant;
 };
 
+void PrintTo(const Station& station, std::ostream* out) {
+    *out << station.name;
+}
+
 using enum Counter;
 using enum Start;
 
@@ -149,7 +153,7 @@ TEST_P(EveryMachine, InstantCookingReachesOnlyTheMachinesItIsFor) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::ValuesIn(stations),
-                         [](const auto& test) { return std::string(test.param.name); });
+                         testing::PrintToStringParamName());
 
 } // namespace
 } // namespace saltmarrow
