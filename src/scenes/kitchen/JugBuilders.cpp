@@ -9,7 +9,6 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr float lockedOpacity = 0.45F;
 constexpr Vec2 jugOnWarmer{0, 50};
 constexpr Vec2 jugOverCup{-62, 90};
 constexpr Vec2 bowlGauge{24, 40};
@@ -26,7 +25,7 @@ Jug& addJugTo(Kitchen& kitchen, Node& machine, JugKind kind) {
 /// The glass, and the faded one under a padlock that stands there until it is bought.
 Glass& addGlass(Kitchen& kitchen, Jug& jug, Sprite empty, Sprite full, Vec2 at, float scale, int number) {
     Node& lock = jug.node().addChild("LockedGlass", at).hide();
-    lock.addImage(empty).setScale(scale).opacity = lockedOpacity;
+    lock.addImage(empty).setScale(scale).opacity = notBoughtOpacity;
     addLock(lock);
 
     auto& glass = jug.node().addChild(jug.traits().glassName, at).setTapArea(placeSize).add<Glass>();
@@ -34,7 +33,7 @@ Glass& addGlass(Kitchen& kitchen, Jug& jug, Sprite empty, Sprite full, Vec2 at, 
     glass.fullPicture = glass.node().addImage(full).setScale(scale);
     glass.fullPicture->image().fillFrom = Image::Fill::FromBottom;
     glass.fullPicture->image().fillAmount = 0;
-    glass.gameManager = kitchen.gameManager;
+    connect(kitchen, glass);
     glass.juicer = jug;
     glass.lock = lock;
     glass.glassPosition = at;
@@ -78,7 +77,7 @@ Node& addJug(Kitchen& kitchen, JugKind kind, const MachineLayout& layout) {
     if (traits.filling == Filling::Ladled) {
         makeSoupButton(jug, layout);
     } else {
-        Gauge& gauge = addGaugeBeside(machine, *jug.originalJuicer);
+        Gauge& gauge = addGaugeBeside(machine, machine.child(0));
         for (const auto& glass : jug.glasses) glass->timer = gauge;
     }
     return machine;
@@ -96,7 +95,7 @@ Node& addWaffleIrons(Kitchen& kitchen, const std::string& sheet, const Places& p
         iron.CloseWafleImage = art["closed"];
         Glass& waffle = addGlass(kitchen, iron, art["raw"], art.servedLayers().back(), {}, scale, number++);
         waffle.node().setTapArea({std::max(waffleTapSize.x * scale, placeSize.x), waffleTapSize.y});
-        waffle.lock->child(0).hide();
+        waffle.lock->child(0).image().sprite = art["machine"];
         iron.poringImages = addSmoke(machine, SmokeKind::Steam, {0, 20});
         waffle.timer = addGauge(machine, Vec2{picture.image().bounds().max.x - 16, 36} * scale);
     }

@@ -50,7 +50,7 @@ Machine& addWorks(Kitchen& kitchen, Node& node, MachineKind kind, const MachineA
     portion.tapTarget = false;
     for (Sprite layer : art.servedLayers()) portion.addImage(layer).setScale(art.servedScale(layout));
     machine.product = portion.add<Product>();
-    machine.product->gameManager = kitchen.gameManager;
+    connect(kitchen, *machine.product);
     machine.product->machine = machine;
     return machine;
 }

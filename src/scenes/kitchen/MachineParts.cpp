@@ -55,6 +55,12 @@ Node& addMachineBody(Kitchen& kitchen, std::string name, const MachineArt& art, 
     return machine;
 }
 
+void connect(Kitchen& kitchen, ReadyItem& item) {
+    item.gameManager = kitchen.gameManager;
+    item.station = item.node();
+    while (item.station->parent() != &kitchen.counter) item.station = item.station->parent();
+}
+
 void takeTaps(Node& machine, const MachineLayout& layout) {
     const Rect picture = boundsInParent(machine.child(0));
     if (layout.tapSize)

@@ -5,6 +5,8 @@
 
 namespace saltmarrow {
 
+inline constexpr float notBoughtOpacity = 0.45F;
+
 /// A machine's sheet, at the upgrade level the player has reached.
 struct MachineArt {
     std::string sheet;
@@ -23,6 +25,8 @@ struct MachineArt {
 
 /// The machine's node, with its picture as the first child.
 Node& addMachineBody(Kitchen& kitchen, std::string name, const MachineArt& art, const MachineLayout& layout);
+/// Links a glass or portion to the kitchen and to the station it is part of.
+void connect(Kitchen& kitchen, ReadyItem& item);
 /// Makes a machine's node a tap target.
 void takeTaps(Node& machine, const MachineLayout& layout);
 /// On the upper right shoulder of a picture.

@@ -29,6 +29,7 @@ void CupCakes::onTap() {
     if (waitingCustomerNumber == CustomerManager::nobodyWaiting || stock.get() <= 0) return;
     stock.subtract(1);
     showStock();
+    node().bringToFront();
     gameManager->giveCupCakeToCustomer(cupcake->copy().show(), waitingCustomerNumber);
 }
 

@@ -31,7 +31,6 @@ void Glass::setFilled(bool filled) {
 }
 
 void Glass::onTap() {
-    if (isSentToCustomer) return;
     // Baking is not serving, so it still takes a tap under auto-serve.
     if (traits().filling == Filling::Baked) juicer->jugFillGlass(*this);
     ReadyItem::onTap();
@@ -43,6 +42,7 @@ void Glass::onServingAction() {
     cue(traits().afterServing);
     setFilled(false);
     node().setScale(1).position = glassPosition;
+    node().tapTarget = true;
     juicer->glassFilled();
 }
 

@@ -18,6 +18,7 @@ void HolderManager::placeOnTable(Product& item) {
         (*place)->placeOnPosition(item);
     } else if (kind == MachineKind::CakeMaker && trash) {
         SoundManager::itemThrowSound();
+        item.station->bringToFront();
         item.tween().moveWorld(trash->worldPosition(), flightToBinTime).destroy();
     } else {
         item.deleteObject();

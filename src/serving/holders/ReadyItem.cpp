@@ -6,7 +6,6 @@
 namespace saltmarrow {
 
 void ReadyItem::onTap() {
-    if (isSentToCustomer) return;
     const TutorialDismissal& dismissal = dish().dismissal;
     if (dismissal.always || (dismissal.afterStep && store().isSet(dismissal.afterStep))) Tutorial::offTutorial();
     if (isClickable) offer();
@@ -22,7 +21,10 @@ void ReadyItem::offer() {
     priceOfServingItem = dish().price.get();
     isDrink = dish().isDrink;
     gameManager->clickedOnItemForServing(node());
-    if (isSentToCustomer) onSent();
+    if (!isSentToCustomer) return;
+    node().tapTarget = false;
+    station->bringToFront();
+    onSent();
 }
 
 } // namespace saltmarrow

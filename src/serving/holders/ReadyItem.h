@@ -27,6 +27,8 @@ struct ReadyDish {
 class ReadyItem : public OrderServingScript {
 public:
     Link<GameManager> gameManager;
+    /// Its machine and all that belongs to it; raised when it leaves, so that it flies over the rest of the counter.
+    Link<Node> station;
 
     virtual const ReadyDish& dish() const = 0;
     /// Whether a customer could be handed it now.

@@ -18,6 +18,8 @@ constexpr GaugePop gaugePop{2, 2.5F};
 void Jug::upgradeItem() {
     for (const auto& glass : glasses) {
         glass->upgradeItem();
+        // An iron is bought together with its waffle.
+        if (traits().filling == Filling::Baked) originalJuicer->setActive(!glass->isLocked);
         if (traits().refillsItself()) jugFillGlass(*glass);
     }
 }

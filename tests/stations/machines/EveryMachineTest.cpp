@@ -85,6 +85,7 @@ TEST_P(EveryMachine, TakesItsTimeAndEarnsItsPriceOnceHoweverOftenItIsTapped) {
     ASSERT_TRUE(waitForOrders(2));
     const Node& portion = ready(dish).front()->node();
     for (int tap = 0; tap < 3; ++tap) game.tap(portion);
+    EXPECT_FALSE(game.canTap(portion)) << "in flight it lets taps through";
     game.advance(2.5);
     EXPECT_EQ(dishesServed(), 1);
     EXPECT_EQ(manager->currentCoins, price);
