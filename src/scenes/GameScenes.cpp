@@ -1,16 +1,13 @@
 #include "scenes/GameScenes.h"
 
-#include "engine/Engine.h"
 #include "scenes/kitchen/Kitchen.h"
+#include "scenes/menu/Menu.h"
 
 namespace saltmarrow {
 
 void setUpGame() {
+    defineMenuScenes();
     defineKitchenScenes();
-    scenes().define(firstSceneName, [](Node& root) {
-        root.addImage("splash/backdrop");
-        root.addImage("splash/logo", {0, 160});
-    });
 }
 
 } // namespace saltmarrow

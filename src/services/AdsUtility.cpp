@@ -7,6 +7,7 @@ void AdsUtility::showAd(bool, std::string_view, std::function<void()> callback) 
 }
 
 void AdsUtility::showRewardedVideo() {}
+void AdsUtility::showBanner() {}
 void AdsUtility::hideBanner() {}
 void AdsUtility::hideRectBanner() {}
 void AdsUtility::openRateApp() {}

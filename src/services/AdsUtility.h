@@ -11,6 +11,7 @@ struct AdsUtility {
     static void showAd(bool checkGeoValue, std::string_view placeholderName, std::function<void()> callback = {});
     /// The caller first stores its reward's tag in GameConstants::checkForWatchVideo().
     static void showRewardedVideo();
+    static void showBanner();
     static void hideBanner();
     static void hideRectBanner();
     static void openRateApp();

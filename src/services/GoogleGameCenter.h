@@ -7,6 +7,9 @@ namespace saltmarrow {
 
 struct GoogleGameCenter {
     static bool isSignedIn() { return true; }
+    static void beginSignIn() {}
+    static void signOut() {}
+    static void showLeaderboard(std::string_view /*leaderboardID*/) {}
     static void SubmitScore(std::string_view /*leaderboardID*/, int /*score*/) {}
     static void unlockAchievement(std::string_view /*achievementID*/) {}
 };

@@ -1,0 +1,81 @@
+// Everything that pops up over the map: how each popup opens and closes, and which open by themselves.
+#pragma once
+
+#include "core/screens/Dialog.h"
+
+#include <deque>
+
+namespace saltmarrow {
+
+class LevelManager;
+
+enum class Popup {
+    BuyTickets,
+    SpinWheel,
+    Rewarded,
+    MapScrollButtons,
+    RewardedCoins,
+    RewardedConfirm,
+    Tickets,
+    Buffet,
+    Whatsnew,
+    LanguageSelection,
+    BoostBuy,
+    RemoteInApp,
+    UnlockedLevel,
+    OldUsers,
+    Information,
+    NoJobAvailable,
+    Settings,
+    Exit
+};
+
+class MapPopups : public Component {
+public:
+    Link<LevelManager> levelManager;
+    std::map<Popup, Link<Dialog>> dialogs;
+    /// One of them is picked at random.
+    Links<Dialog> SpecialOffersPopup;
+    /// The screen is clear when no child of these is active.
+    Links<Node> layers;
+    Link<Label> informationDialogueText;
+    Links<Node> WhatsNewSubParts;
+    Link<Node> PointingArrowBuffetButton;
+    /// Buttons that appear as the player gets on; each may be absent.
+    Link<Node> giftObj, offerTimer, SubscriptionButton;
+
+    /// The scale that a popup comes to rest at, which its builder has to allow for.
+    static float restScaleOf(Popup popup);
+    void show(Popup popup);
+    /// False when it was not open.
+    bool close(Popup popup);
+
+    bool isScreenClear() const;
+    /// For whatever opens by itself: waits for its turn and for a clear screen, so that no popup covers another.
+    void whenClear(std::function<void()> open);
+    /// The offers and news that are due as the map starts.
+    void openWhatIsDue();
+
+    void BoostPopupButtonClicked();
+    void ShowSpecialPopupButtonClicked();
+    void ShowSpecialPopupButtonCrossClicked();
+    void ShowWhatsnewNextPopupClicked(int page);
+    /// Greets a player who has been here before.
+    void ShowingPopup();
+
+    void ShowWhyLevelCantOpen(int requiredKeys, bool isLevel);
+    void ShowWhyLevelCantOpenAssetBundle() { showInformationDialogue("Asset Downloading Required"); }
+    void showPlayPreviousLevels() { showInformationDialogue("Play the previous levels"); }
+    void showUnlockAfterLevel(int level) { showInformationDialogue("Unlock after Level {0}", level); }
+    void showEnergyLowMsg();
+
+private:
+    void showInformationDialogue(std::string_view key, int first = 0, int second = 0);
+    void checkRemoteOffer();
+    Routine openInTurn();
+
+    std::deque<std::function<void()>> waiting;
+    Handle taking;
+};
+
+} // namespace saltmarrow

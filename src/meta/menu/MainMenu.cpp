@@ -1,0 +1,88 @@
+#include "meta/menu/MainMenu.h"
+
+#include "core/data/ItemsEconomy.h"
+#include "core/map/LevelManager.h"
+#include "core/map/MapPopups.h"
+#include "core/screens/SoundManager.h"
+#include "meta/menu/Loading.h"
+#include "services/GoogleGameCenter.h"
+
+#include <chrono>
+
+namespace saltmarrow {
+
+namespace {
+/// As "MM/dd/yyyy".
+std::string today() {
+    namespace chrono = std::chrono;
+    const chrono::days sinceYearOne(gameClock().wallMilliseconds() / Clock::millisecondsPerDay);
+    const chrono::year_month_day date = chrono::sys_days(chrono::year(1) / 1 / 1) + sinceYearOne;
+    return fmt::format("{:02}/{:02}/{:04}", unsigned(date.month()), unsigned(date.day()), int(date.year()));
+}
+} // namespace
+
+void MainMenu::onStart() {
+    for (int buffet = lastStoryLevel + 1; buffet <= lastLevel; ++buffet) LevelProgress::unlock(buffet);
+    store().setInt(GameConstants::shouldLevelScreenActive, 0);
+    if (store().getString(GameConstants::installDateDay).empty())
+        store().setString(GameConstants::installDateDay, today());
+    clickOnPlayButton();
+}
+
+void MainMenu::clickOnPlayButton() {
+    SoundManager::buttonSound();
+    levelSelectionScreen->show();
+    mainMenuScreen->hide();
+    levelManager->playAnimationsOfLevel();
+    SoundManager::changeTrack(SoundManager::levelSelectionMusic);
+}
+
+void MainMenu::clickOnHomeButton() {
+    SoundManager::changeTrack(SoundManager::mainMenuMusic);
+    SoundManager::stopEffects();
+    SoundManager::buttonSound();
+    mainMenuScreen->show();
+    levelSelectionScreen->hide();
+}
+
+void ActiveNewWorld::loadWorld(Link<NewWorld> card) {
+    if (ItemsEconomy::GET_KEYS.get() < card->needKeys)
+        mainMenu->levelManager->popups->ShowWhyLevelCantOpen(card->needKeys, false);
+    else
+        run(loadSelectedWorld(card->worldNumber));
+}
+
+Routine ActiveNewWorld::loadSelectedWorld(int worldNumber) {
+    constexpr int steps = 10;
+    loading->show(worldNumber + 1);
+    for (int step = 1; step <= steps; ++step) {
+        loading->showPercent(100.F * static_cast<float>(step) / steps);
+        co_await seconds(0.5);
+    }
+    for (int i = 0; const Link<Node>& world : worlds) world->setActive(i++ == worldNumber);
+    mainMenu->clickOnPlayButton();
+    mainMenu->levelManager->showWorld(worldNumber + 1);
+    loading->hide();
+    SoundManager::sparckleSound();
+}
+
+void ActiveNewWorld::unlockWorld() {
+    constexpr int gift = 5;
+    if (!store().firstTime(GameConstants::unlockNewWorld)) return;
+    GoogleGameCenter::unlockAchievement(GameConstants::achievmentNewWorldUnlock);
+    ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(gift);
+}
+
+void ComingUpThings::tapOnOpenPage() {
+    SoundManager::buttonSound();
+    if (animatorToOFF) animatorToOFF->setEnabled(false);
+    pageToOpen->open({1.1F, 0.2F, 1, 0.2F});
+}
+
+void ComingUpThings::clickOnCrossButtonOfPage() {
+    SoundManager::popUpSound();
+    SoundManager::buttonSound();
+    pageToOpen->close({1.1F, 0.2F, 0.3F, 0.2F});
+}
+
+} // namespace saltmarrow

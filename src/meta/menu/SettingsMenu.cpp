@@ -1,0 +1,63 @@
+#include "meta/menu/SettingsMenu.h"
+
+#include "core/data/GameConstants.h"
+#include "core/map/MapPopups.h"
+#include "core/screens/SoundManager.h"
+#include "meta/localisation/LocalizationManager.h"
+
+namespace saltmarrow {
+
+namespace {
+constexpr float fanSeconds = 0.3F;
+} // namespace
+
+const char* SoundSwitch::key() const {
+    return kind == Kind::Sound ? GameConstants::soundStatus : GameConstants::musicStatus;
+}
+
+void SoundSwitch::toggle() {
+    store().setInt(key(), isOn() ? 0 : 1);
+    offMark->setActive(!isOn());
+    if (kind == Kind::Music) isOn() ? SoundManager::playMusic() : SoundManager::stopMusic();
+}
+
+void SettingsMenu::onStart() {
+    // The player asked to change the language, and left before choosing.
+    if (store().getInt(GameConstants::isLanguageSelected, 1) == 0) languageChooser->open({});
+}
+
+void SettingsMenu::clickOnSettingsButton() {
+    if (toggleSettings) return moveButtonsBack();
+    toggleSettings = true;
+    SoundManager::buttonSound();
+    SoundManager::popUpSound();
+    for (std::size_t i = 0; Node * button : settingsButtons->children()) {
+        killTweens(*button);
+        tween(button->show()).move(buttonsPosition.at(i++), fanSeconds);
+    }
+}
+
+void SettingsMenu::moveButtonsBack() {
+    if (!std::exchange(toggleSettings, false)) return;
+    SoundManager::buttonSound();
+    SoundManager::popDownSound();
+    for (Node* button : settingsButtons->children()) tween(*button).move({}, fanSeconds).hide();
+}
+
+void SettingsMenu::btnChangeLanguage() {
+    store().setInt(GameConstants::isLanguageSelected, 0);
+    languageChooser->open({1, 0.2F});
+}
+
+void SettingsMenu::SetLanguge(std::string_view filename) {
+    LocalizationManager::shared().LoadLocalizedText(filename);
+    languageChooser->close({});
+}
+
+void SettingsMenu::SetLangugeSettingsPopup(std::string_view filename) {
+    popups->close(Popup::Settings);
+    LocalizationManager::shared().LoadLocalizedText(filename);
+    popups->close(Popup::LanguageSelection);
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,36 @@
+#include "platform/ServiceSettings.h"
+
+#include "engine/Engine.h"
+
+#include <nlohmann/json.hpp>
+
+namespace saltmarrow {
+
+namespace {
+using Json = nlohmann::json;
+
+/// The overrides, then the defaults; read on first use.
+PerRun<std::vector<Json>> layers;
+
+void addLayer(const std::optional<std::string>& text, std::string_view whose) {
+    Json layer = Json::parse(text.value_or("{}"), nullptr, false);
+    if (!layer.is_object()) logWarning("Ignoring {} services.json, which is damaged", whose);
+    layers->push_back(layer.is_object() ? std::move(layer) : Json::object());
+}
+} // namespace
+
+std::string serviceSetting(std::string_view path) {
+    if (layers->empty()) {
+        addLayer(readFile(application().dataFolder / "services.json"), "the data folder's");
+        addLayer(findTextAsset("data/services.json"), "the game's own");
+    }
+    const Json::json_pointer place(fmt::format("/{}", path));
+    for (const Json& layer : *layers) {
+        if (!layer.contains(place)) continue;
+        if (layer[place].is_string()) return layer[place];
+        logWarning("Ignoring the setting {}, which is no text", path);
+    }
+    return {};
+}
+
+} // namespace saltmarrow

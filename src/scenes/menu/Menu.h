@@ -1,0 +1,95 @@
+// What the builders of the "Main Menu" scene share: its layers, its controllers and the places kept for buttons.
+#pragma once
+
+#include "core/map/MapPopups.h"
+#include "scenes/kit/Kit.h"
+
+namespace saltmarrow {
+
+class Consent;
+class Level;
+class LoadingScreen;
+class MainMenu;
+class MainMenuUI;
+class SettingsMenu;
+class TargetScreens;
+
+struct Menu {
+    // The layers, from the back.
+    /// The scrolling picture.
+    Node& map;
+    /// The buttons that stay in place over it.
+    Node& mapButtons;
+    Node& title;
+    /// Coins, gems, energy and stars, over the map and the title screen alike.
+    Node& wallet;
+    /// Each child is a hidden dim layer; later ones cover earlier ones.
+    Node& dialogs;
+    /// The same, for what must show over any dialog: messages, exit and consent.
+    Node& alerts;
+    /// The loading screen and the opening cover.
+    Node& covers;
+
+    /// Always shown; the place for components that have no picture.
+    Node& controllers;
+    MainMenuUI& ui;
+    SettingsMenu& settings;
+    Consent& consent;
+    MainMenu& mainMenu;
+    LevelManager& levelManager;
+    MapPopups& popups;
+    TargetScreens& targetScreens;
+
+    /// A strip of the target screen, 1080 x 170 around its origin, for the boosts.
+    Link<Node> boostRow{};
+
+    /// Places on `mapButtons` for the shop and the rewards, 150 wide, counted leftwards from the bottom right corner.
+    static constexpr Vec2 rewardPlace(int index) { return {872 - 156 * index, -456}; }
+    /// Places of the same size for offers, counted leftwards in the sky under the top right corner.
+    static constexpr Vec2 offerPlace(int index) { return {872 - 156 * index, 330}; }
+
+    kit::Action shows(Popup popup) const { return kit::calls(popups, &MapPopups::show, popup); }
+    kit::Action closes(Popup popup) const { return kit::calls(popups, &MapPopups::close, popup); }
+    /// Builds the dialog that MapPopups shows as `popup`, at its scale and with its cross, and returns its content.
+    Node& addPopup(Popup popup, kit::DialogLook look) const;
+    /// Makes a node, which has to be a tap target, the button of a level.
+    Level& leadToLevel(Node& button, Level& level, int levelNumber) const;
+};
+
+/// Defines the splash scene, the loading scene and "Main Menu", and starts the delivery of local notices.
+void defineMenuScenes();
+
+void addMap(Menu& menu);
+void addWallet(Menu& menu);
+void addMapButtons(Menu& menu);
+void addTitleScreen(Menu& menu);
+void addWorldDialogs(Menu& menu);
+void addTargetScreens(Menu& menu);
+void addBuffet(Menu& menu);
+void addVideoRewards(Menu& menu);
+void addWhatsNew(Menu& menu);
+void addSettings(Menu& menu);
+void addAlerts(Menu& menu);
+void addCovers(Menu& menu);
+
+// Pieces that several of them use.
+
+/// The seaside picture with the logo.
+Node& addTitlePicture(Node& parent, std::string name);
+LoadingScreen& addLoadingScreen(Node& parent);
+/// A world's restaurant, standing on `at`.
+Node& addRestaurant(Node& parent, int world, Vec2 at, float scale = 1);
+/// A card with the restaurant, name and levels of a world.
+Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick);
+/// A round button with a caption under it.
+Button& addCaptionedButton(Node& parent, std::string name, std::string_view caption, Sprite glyph, kit::Tone tone,
+                           Vec2 at, kit::Action onClick);
+/// A hidden speech bubble; returns its label.
+Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, float width);
+/// Sweeps a gleam over a wide button now and then.
+Button& addShine(Button& button);
+Node& addSoundSwitch(Node& parent, bool isMusic, Vec2 at);
+/// A button that opens an address of the settings; left out when that is empty.
+void addLinkButton(Node& parent, std::string_view address, const kit::ButtonLook& look);
+
+} // namespace saltmarrow

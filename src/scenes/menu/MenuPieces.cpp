@@ -1,0 +1,92 @@
+#include "scenes/menu/Menu.h"
+
+#include "core/map/Level.h"
+#include "core/map/LevelManager.h"
+#include "core/screens/SoundManager.h"
+#include "meta/menu/SettingsMenu.h"
+#include "meta/menu/SmallComponents.h"
+#include "platform/ServiceSettings.h"
+
+namespace saltmarrow {
+
+using namespace kit;
+
+Node& Menu::addPopup(Popup popup, DialogLook look) const {
+    const bool isAlert = popup == Popup::Information || popup == Popup::NoJobAvailable;
+    look.restScale = MapPopups::restScaleOf(popup);
+    if (!look.onClose) look.onClose = closes(popup);
+    const DialogParts parts = addDialog(isAlert ? alerts : dialogs, look);
+    popups.dialogs[popup] = parts.dialog;
+    return parts.content;
+}
+
+Level& Menu::leadToLevel(Node& button, Level& level, int levelNumber) const {
+    level.levelManager = levelManager;
+    level.levelNumber = levelNumber;
+    button.add<Button>(calls(level, &Level::selectLevel));
+    return level;
+}
+
+Node& addRestaurant(Node& parent, int world, Vec2 at, float scale) {
+    return parent.addImage(fmt::format("restaurants/world{}", world), at).setScale(scale);
+}
+
+Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
+    constexpr std::array names{"Sunny Beach", "Blossom Harbour", "Golden Fields", "Lantern Bay"};
+    const auto index = static_cast<std::size_t>(world - 1);
+    constexpr Vec2 size{330, 400};
+    Node& card = addPanel(parent, "ui/card", at, size, fmt::format("World {}", world)).setTapArea(size);
+    addPanel(card, "ui/inset", {0, 58}, {294, 250});
+    addRestaurant(card, world, {0, -48}, 0.52F);
+    addText(card, names[index], {0, -104}, body({296, 64}, 32));
+    Label& levels = addValue(card, "Levels", {0, -154}, {26, {290, 36}, palette::teal});
+    setText(levels, "Levels {0} - {1}", worldTable[index].firstLevel, worldTable[index].lastLevel);
+    return card.add<Button>(std::move(onClick));
+}
+
+Button& addCaptionedButton(Node& parent, std::string name, std::string_view caption, Sprite glyph, Tone tone, Vec2 at,
+                           Action onClick) {
+    Button& button = addRoundButton(parent, std::move(name), glyph, tone, at, std::move(onClick));
+    addText(button.node(), caption, {0, -60}, bold({152, 36}, 26));
+    return button;
+}
+
+Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, float width) {
+    Node& bubble = addPanel(parent, "ui/pill-dark", at, {width, 104}, std::move(name)).hide();
+    Label& line = addValue(bubble, "Line", {}, {30, {width - 80, 80}, palette::cream});
+    if (!key.empty()) setText(line, key);
+    return line;
+}
+
+Button& addShine(Button& button) {
+    const Vec2 face{button.node().image().bounds().width() - 44, 80};
+    Node& window = button.node().addChild("Shine", {0, 8});
+    window.clip = Rect::centred(face);
+    window.setSiblingIndex(0);
+    auto& effect = window.add<ButtonShineEffect>();
+    effect.shinyEffect = window.addImage("map/shine").hide();
+    // The gleam crosses the middle half of this width, and so begins and ends out of sight.
+    effect.width = 2 * face.x + 160;
+    return button;
+}
+
+Node& addSoundSwitch(Node& parent, bool isMusic, Vec2 at) {
+    Button& button =
+        addRoundButton(parent, isMusic ? "Music" : "Sound", isMusic ? "ui/music" : "ui/sound", Tone::Blue, at);
+    auto& toggle = button.node().add<SoundSwitch>();
+    toggle.kind = isMusic ? SoundSwitch::Kind::Music : SoundSwitch::Kind::Sound;
+    toggle.offMark = button.node().addImage("ui/off", {0, 5}, "Off");
+    button.onClick = calls(toggle, &SoundSwitch::toggle);
+    return button.node();
+}
+
+void addLinkButton(Node& parent, std::string_view address, const ButtonLook& look) {
+    const std::string link = serviceSetting(fmt::format("addresses/{}", address));
+    if (link.empty()) return;
+    addButton(parent, look, [link] {
+        SoundManager::buttonSound();
+        application().openUrl(link);
+    });
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,140 @@
+#include "scenes/menu/Menu.h"
+
+#include "core/map/LevelManager.h"
+#include "core/map/TargetCard.h"
+#include "core/map/TargetScreens.h"
+
+namespace saltmarrow {
+
+using namespace kit;
+
+namespace {
+constexpr Vec2 tileSize{290, 220};
+constexpr float tileY = 116, boostY = -168, buttonY = -336;
+
+void addSubLevelTrack(Node& content, TargetCard& card) {
+    constexpr float spacing = 270, y = 298;
+    card.fillerOfLevelCounter = addBar(content, {0, y}, 2 * spacing, "ui/bar-fill-gold");
+    card.levelCounterStarSprite = {"ui/star-empty", "ui/star"};
+    for (const float x : {-spacing, 0.F, spacing}) {
+        Node& star = addIcon(content, "ui/star-empty", {x, y + 4}, 104, "Star");
+        card.levelCounterStars.emplace_back(star.image());
+        card.keysOnLevelTarget.emplace_back(addIcon(star, "ui/key", {58, -22}, 56, "Key"));
+    }
+}
+
+void addTiles(Node& content, TargetCard& card, TargetScreens& screens) {
+    const auto addTile = [&](const char* name) -> Node& {
+        return addPanel(content, "ui/card", {0, tileY}, tileSize, name);
+    };
+    card.tileSpacing = tileSize.x + 36;
+    card.targetedIcons = {"ui/coin-big", "ui/dish", "ui/thumbs-up"};
+    card.sideTargetImages = {Sprite{}, "ui/no-burn", "ui/no-bin", "ui/no-angry"};
+
+    card.target = addTile("Target").setTapArea(tileSize);
+    card.target->add<Button>(calls(screens, &TargetScreens::clickOnShowTargetContent));
+    card.targetImage = addIcon(*card.target, "ui/coin-big", {0, 36}, 116).image();
+    card.targetText = addValue(*card.target, "Amount", {0, -58}, body({250, 60}, 52));
+
+    card.timer = addTile("Clock");
+    addIcon(*card.timer, "ui/clock-big", {0, 36}, 120);
+    card.timerText =
+        addValue(addPanel(*card.timer, "map/strip", {0, -58}, {200, 62}), "Seconds", {}, bold({170, 52}, 40));
+
+    card.sideTarget = addTile("SideRule");
+    card.sideTargetImage = addIcon(*card.sideTarget, "ui/no-burn", {0, 6}, 150).image();
+    card.notificationText = addValue(content, "Goal", {0, -40}, body({1100, 76}, 34));
+}
+
+void addButtons(Menu& menu, Node& content) {
+    TargetScreens& screens = menu.targetScreens;
+    screens.playButton =
+        addShine(addButton(content,
+                           {.name = "Play", .text = "Play", .icon = "ui/play", .at = {0, buttonY}, .width = 420},
+                           calls(screens, &TargetScreens::clickOnPlayButtonOfTargetScreen)))
+            .node();
+    screens.placeOfPlayButton = {240, buttonY};
+    Node& upgrade = addButton(content, {"Upgrade", "Upgrade", "map/upgrade", Tone::Gold, {-240, buttonY}, 420},
+                              calls(screens, &TargetScreens::clickOnUpgradeButton))
+                        .node();
+    screens.upgradeButton = upgrade.hide();
+    Node& mark = addPulse(upgrade.addImage("map/alert", {192, 52}, "Recommended"), 1.25F);
+    screens.exclamation = mark.add<ExclaimationAnimationHandler>();
+    screens.exclamation->levelManager = menu.levelManager;
+    screens.exclamation->animationOfUpgradeButton = mark.get<Animation>();
+}
+
+void addHints(TargetScreens& screens, Node& content) {
+    const auto bubble = [&](const char* name, std::string_view key, Vec2 at) -> Node& {
+        return *addHint(content, name, key, at, 760).node().parent();
+    };
+    screens.card->targetExplanation = addHint(content, "TargetHint", {}, {0, 280}, 860);
+    screens.targetContent = screens.card->targetExplanation->node().parent();
+    screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!", {0, 280});
+    screens.targetScreenTutorial =
+        bubble("UpgradeHint", "Upgrade your kitchen to cook faster and earn more!", {-170, -218});
+    screens.upgradeHand = addPointingHand(content, {-120, buttonY - 10}).hide();
+    screens.targetScreenBoostTutorial = bubble("BoostHint", "Try a boost! The first one is free.", {0, -36});
+    screens.arrows = addPointingHand(*screens.targetScreenBoostTutorial, {-380, -130});
+}
+
+void addTargetScreen(Menu& menu) {
+    TargetScreens& screens = menu.targetScreens;
+    auto [dialog, content] = addDialog(menu.dialogs, {.name = "TargetScreen",
+                                                      .size = {1260, 920},
+                                                      .restScale = TargetScreens::opening.rest,
+                                                      .onClose = calls(screens, &TargetScreens::hideTargetScreen),
+                                                      .at = {0, -50}});
+    screens.targetScreen = dialog;
+    auto& card = content.add<TargetCard>();
+    screens.card = card;
+    card.textForLevelNumber = titleOf(content);
+    addSubLevelTrack(content, card);
+    addTiles(content, card, screens);
+    menu.boostRow = addPanel(content, "ui/inset", {0, boostY}, {1100, 176}, "Boosts");
+    addButtons(menu, content);
+    addHints(screens, content);
+}
+
+void addObjectiveScreen(Menu& menu) {
+    TargetScreens& screens = menu.targetScreens;
+    auto [dialog, content] = addDialog(menu.dialogs, {.name = "ObjectiveScreen",
+                                                      .title = "Bonus level",
+                                                      .size = {1260, 800},
+                                                      .onClose = calls(screens, &TargetScreens::hideObjectiveScreen)});
+    screens.ObjectiveScreen = dialog;
+    addRays(content, {-370, 70}, 460);
+    for (const char* picture : {"map/bonus1", "map/bonus2"})
+        screens.bonusLevelPictures.emplace_back(content.addImage(picture, {-370, 80}).setScale(1.1F));
+
+    constexpr std::array rules{std::pair{"ui/gem", "Win 5 gems for every 1000 coins you earn"},
+                               std::pair{"ui/no-angry", "Three angry customers end the run"},
+                               std::pair{"ui/no-bin", "So do three items in the bin"}};
+    for (float y = 210; const auto& [icon, rule] : rules) {
+        Node& row = addPanel(content, "ui/inset", {205, std::exchange(y, y - 142)}, {690, 128});
+        addIcon(row, icon, {-270, 0}, 90);
+        addText(row, rule, {55, 0}, body({530, 104}, 32, Align::Left));
+    }
+
+    Node& play = addButton(content, {.name = "Play", .text = "Play", .at = {0, -262}, .width = 480},
+                           calls(screens, &TargetScreens::clickOnPlayButtonOfTargetScreen))
+                     .node();
+    Label& caption = play.find("Label")->label();
+    caption.box.x = 260;
+    caption.node().position.x = -70;
+    const auto addPrice = [&](const char* name, Sprite currency, int amount) -> Node& {
+        Node& price = addIcon(play, currency, {110, 8}, 64, name);
+        addValue(price, "Price", {62, 0}, bold({60, 56}), std::to_string(amount));
+        return price;
+    };
+    screens.playButtonEnergy = addPrice("EnergyPrice", "ui/energy", 1);
+    screens.playButtonGems = addPrice("GemPrice", "ui/gem", TargetScreens::bonusPriceInGems);
+}
+} // namespace
+
+void addTargetScreens(Menu& menu) {
+    addTargetScreen(menu);
+    addObjectiveScreen(menu);
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,57 @@
+#include "services/consent/Consent.h"
+
+#include "core/screens/SoundManager.h"
+
+namespace saltmarrow {
+
+namespace {
+constexpr const char* consentValue = "ConsentValue";
+
+bool isWebPage(const std::string& text) {
+    return std::ranges::any_of(std::array{"head", "div", "element", "script"},
+                               [&](const char* word) { return text.find(word) != std::string::npos; });
+}
+} // namespace
+
+const char* const Consent::PolicyText =
+    "To make this game more fun to you we track how to play it. For example we track when you complete or Fail a "
+    "specific level /tWe also want to show you some personalized Advertisements but we need yout consent for it. "
+    "Please make a choice.";
+
+int Consent::getConsentValue() {
+    return store().getInt(consentValue, declined);
+}
+
+bool Consent::isAnswered() {
+    return store().hasKey(consentValue);
+}
+
+void Consent::onStart() {
+    isAnswered() ? InitEveryThingAfterConsent() : dialog->open({});
+}
+
+void Consent::ask() {
+    SoundManager::buttonSound();
+    dialog->open({1, 0.2F});
+}
+
+void Consent::answer(int status) {
+    SoundManager::buttonSound();
+    store().setInt(consentValue, status);
+    dialog->close({});
+    InitEveryThingAfterConsent();
+}
+
+void Consent::InitEveryThingAfterConsent() {
+    if (std::exchange(isInitialized, true)) return;
+    for (const auto& start : thirdParties) start();
+    lvlMgr->setEnabled(true);
+}
+
+void Consent::GetTextFromWWW(const Download& download) {
+    download(privacyTextLink, [label = mText](std::optional<std::string> text) {
+        if (label && text && !isWebPage(*text)) label->text = std::move(*text);
+    });
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,34 @@
+#include "services/consent/ConsentPanels.h"
+
+#include "services/Tallyvane.h"
+#include "services/consent/Consent.h"
+
+namespace saltmarrow {
+
+namespace {
+constexpr const char* wasAnswered = "ConsentAccepted";
+} // namespace
+
+void ConsentForAdsInitializing::onStart() {
+    if (Consent::getConsentValue() != Consent::declined) ConsentAccepted();
+}
+
+void ConsentForAdsInitializing::ConsentAccepted() {
+    node().hide();
+    quickLoadingComponent->setEnabled(true);
+}
+
+void CustomConsentScript::Yes() {
+    store().setInt(wasAnswered, 1);
+    consentDailouge->hide();
+}
+
+void ConsentScript::onStart() {
+    consentDailouge->setActive(store().getInt(wasAnswered) == 0);
+}
+
+void ATTDialog::OKClicked() {
+    Tallyvane::log("Showing ATT Dialog.");
+}
+
+} // namespace saltmarrow
