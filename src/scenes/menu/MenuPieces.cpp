@@ -47,7 +47,7 @@ Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
 Button& addCaptionedButton(Node& parent, std::string name, std::string_view caption, Sprite glyph, Tone tone, Vec2 at,
                            Action onClick) {
     Button& button = addRoundButton(parent, std::move(name), glyph, tone, at, std::move(onClick));
-    addText(button.node(), caption, {0, -60}, bold({152, 36}, 26));
+    addText(button.node(), caption, {0, -60}, bold({152, 36}, 26)).node().name = "Caption";
     return button;
 }
 

@@ -29,7 +29,7 @@ void addSettingsDialog(Menu& menu) {
     for (const bool isMusic : {false, true}) {
         Node& row = addPanel(content, "ui/inset", {isMusic ? 225 : -225, 135}, {420, 150});
         addSoundSwitch(row, isMusic, {-125, 0});
-        addText(row, isMusic ? "Music" : "Sound", {70, 0}, body({240, 100}, 40, Align::Left));
+        addText(row, isMusic ? "Music" : "Sound", {70, 0}, body({240, 100}, 40, Align::Left)).node().name = "Caption";
     }
     addButton(content, {"Language", "Language", "map/globe", Tone::Blue, {-225, -35}, 420},
               menu.shows(Popup::LanguageSelection));
