@@ -1,0 +1,48 @@
+// A fixture for tests that play in a real kitchen, with the introductions out of the way.
+#pragma once
+
+#include "core/data/ItemsEconomy.h"
+#include "core/kitchen/Customer.h"
+#include "core/kitchen/CustomerManager.h"
+#include "playtest/KitchenSetup.h"
+#include "playtest/player/AutoPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace saltmarrow {
+
+class CookingItem;
+class Plate;
+enum class Food;
+
+class KitchenTest : public testing::Test {
+protected:
+    KitchenTest() { skipIntroductions(); }
+
+    void open(const LevelRecord& record) { kitchen = openLevel(game, record); }
+    /// A diner level in which everybody wants juice, which needs no cooking.
+    static LevelRecord juiceBar(int customers, int glassesEach = 1);
+
+    /// Steps until `count` customers are showing an order, and returns the last of them to arrive.
+    Customer& awaitOrder(int count = 1);
+    /// Waits for a full glass and taps it.
+    void tapJuice();
+    /// Taps a food's source and waits until the copy is cooked.
+    CookingItem& cook(Food food);
+    /// Cooks a food and leaves it until it is burnt.
+    CookingItem& burn(Food food);
+    void doubleTap(const Node& node);
+    /// Waits until a button can be tapped and has come to rest, and taps it.
+    void press(std::string_view button);
+    bool awaitScreen(std::string_view name, double limit = 120);
+    /// How many of the three results screens are up.
+    int resultsShown() const;
+
+    static int coins() { return ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.get(); }
+    static int juicePrice() { return ItemsEconomy::PRICE_OF_COLD_DRINK.get(); }
+
+    Session game;
+    Link<GameManager> kitchen;
+};
+
+} // namespace saltmarrow
