@@ -28,7 +28,7 @@ constexpr CounterBuilder counterBuilders[counterCount] = {
 Node& addLayouts(Node& root, GameManager& game, int layout, int table) {
     for (Link<Node>& each : game.gplays) each = root.addChild("Layout");
     auto& decider = game.gplays[layout]->add<TableDecider>();
-    decider.tables[table] = decider.node().addChild("Counter");
+    decider.tables[table] = decider.node().addChild("Counter").hide();
     return *decider.tables[table];
 }
 

@@ -15,7 +15,8 @@ constexpr double doubleTapGap = 0.15;
 constexpr Vec2 bareWall{-950, 150};
 
 /// The buttons that get a dialog out of the way, in the order they are tried.
-constexpr const char* waysOut[] = {"Skip", "Begin", "RateDialog/NotNow", "ShopDialog/Close", "OfferDialog/No", "Continue"};
+constexpr const char* waysOut[] = {"Skip",           "Begin",   "RateDialog/NotNow", "ShopDialog/Close",
+                                   "OfferDialog/No", "Continue"};
 
 GameManager& openKitchen() {
     auto* kitchen = scenes().find<GameManager>();
@@ -25,7 +26,8 @@ GameManager& openKitchen() {
 
 } // namespace
 
-AutoPlayer::AutoPlayer(Session& session, PlayStyle chosen) : game(session), style(chosen), kitchen(openKitchen()), cook(session, *kitchen) {}
+AutoPlayer::AutoPlayer(Session& session, PlayStyle chosen)
+    : game(session), style(chosen), kitchen(openKitchen()), cook(session, *kitchen) {}
 
 bool AutoPlayer::playLevel(double limit) {
     return playUntil([this] { return kitchen->hasEnded && !game.shows("RateDialog"); }, limit) && kitchen->isSucceeded;
@@ -50,7 +52,9 @@ void AutoPlayer::takeTurn() {
         game.advance(glanceSeconds);
 }
 
-bool AutoPlayer::isKitchenCovered() const { return Input::targetAt(bareWall) != nullptr; }
+bool AutoPlayer::isKitchenCovered() const {
+    return Input::targetAt(bareWall) != nullptr;
+}
 
 Node* AutoPlayer::wayOutOfDialog() const {
     if (style.buysOffers && game.canTap("OfferDialog/Buy")) return game.find("OfferDialog/Buy");
@@ -62,6 +66,8 @@ Node* AutoPlayer::wayOutOfDialog() const {
 Node* AutoPlayer::whereTutorialPoints() {
     if (!Tutorial::instance) return nullptr;
     if (Tutorial::instance->dialogueBar->isShown()) return game.find("GotIt");
+    // A lesson may leave a dish that nobody wants, and a buffet has no bin to put it in.
+    if (isBuffetLevel(kitchen->levelNumber)) return nullptr;
     for (const Link<Node>& overlay : Tutorial::instance->bgsForTutorial) {
         if (!overlay || !overlay->isShown() || overlay == lastHintFollowed) continue;
         lastHintFollowed = overlay;
