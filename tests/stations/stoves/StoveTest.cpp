@@ -43,8 +43,12 @@ struct Cook {
     GameManager& manager() const { return *stove().stoveManager->gameManager; }
     CookingItem& item() const { return *stove().itemOnStove; }
     void tapSource() { game.tap(kind.name); }
-    bool waitTillCooked() { return game.advanceUntil([&] { return item().isCooked; }); }
-    bool waitTillBurnt() { return game.advanceUntil([&] { return item().isBurnt; }); }
+    bool waitTillCooked() {
+        return game.advanceUntil([&] { return item().isCooked; });
+    }
+    bool waitTillBurnt() {
+        return game.advanceUntil([&] { return item().isBurnt; });
+    }
     /// The picture that the player sees most of.
     std::string look() const {
         const Image& cooked = item().cookedPicture().image();
@@ -132,8 +136,10 @@ TEST(Stoves, NothingBurnsOnAStovesTutorialLevelOrUnderTheBoost) {
         int level;
         bool boost, burns;
     };
-    for (const Case test : {Case{Food::Fish, 1, false, false}, {Food::Shashlik, 21, false, false},
-                            {Food::Shashlik, 22, false, true}, {Food::Poori, 55, true, false}}) {
+    for (const Case test : {Case{Food::Fish, 1, false, false},
+                            {Food::Shashlik, 21, false, false},
+                            {Food::Shashlik, 22, false, true},
+                            {Food::Poori, 55, true, false}}) {
         Cook cook(test.food);
         SCOPED_TRACE(keyOf(cook.kind.name, test.level));
         cook.level.levelNumber = test.level;
@@ -228,6 +234,19 @@ TEST(Stoves, FramesThatDoNotFitAreRefused) {
     EXPECT_THROW(FrameStove(Food::Poori, {four, four, three, four}), Error);
     EXPECT_THROW(FrameStove(Food::ShawarmaBread, {four, four, four, four}), Error);
     EXPECT_THROW(DosaStove(Frames{}), Error);
+}
+
+TEST(Stoves, SpreadingDosaDoesNotShowTheBurnGaugeOfTheOneBefore) {
+    Cook cook(Food::Dosa);
+    cook.open();
+    cook.tapSource();
+    ASSERT_TRUE(cook.waitTillBurnt());
+    cook.game.tap(cook.item().node());
+    cook.tapSource();
+    cook.game.advance(1);
+    const Gauge& gauge = *cook.stove().timer;
+    EXPECT_TRUE(gauge.node().isActive());
+    EXPECT_EQ(gauge.node().image().sprite.name(), gauge.counterImages[0].name());
 }
 
 } // namespace
