@@ -34,8 +34,10 @@ private:
         bool loop = true;
 
         /// How far through the animation it is now, from 0 to 1.
-        float phase() const;
+        float phase(double now) const;
     };
+
+    double clockSeconds() const;
 
     const Rig* rig;
     Track current, previous;

@@ -1,3 +1,4 @@
+#include "meta/localisation/LocalizationManager.h"
 #include "playtest/Shots.h"
 #include "playtest/Verbs.h"
 
@@ -14,6 +15,9 @@ bool takeShots(const Arguments& arguments, nlohmann::ordered_json& report) {
         if (shot.name.find(arguments.only) == std::string::npos) continue;
         try {
             Session game(arguments.session);
+            const std::string language = std::filesystem::path(arguments.language).filename();
+            if (!language.empty() && !LocalizationManager::shared().LoadLocalizedText(language))
+                throw Error("there is no language file {}", language);
             shot.reach(game);
             game.screenshot(std::filesystem::path(arguments.subject) / (shot.name + ".png"));
             ++taken;
