@@ -25,19 +25,15 @@ SkeletonView::SkeletonView(std::string_view rigName, std::string_view animation)
     ChangeAnimation(animation);
 }
 
-float SkeletonView::Track::phase(double now) const {
-    const double rounds = (now - startedAt) * timeScale / animation->length;
+float SkeletonView::Track::phase() const {
+    const double rounds = (gameClock().gameSeconds() - startedAt) * timeScale / animation->length;
     return static_cast<float>(loop ? rounds - std::floor(rounds) : std::min(rounds, 1.0));
-}
-
-double SkeletonView::clockSeconds() const {
-    return gameClock().timeline(realTime).seconds();
 }
 
 void SkeletonView::ChangeAnimation(std::string_view name, float timeScale, bool loop) {
     const auto found = rig->animations.find(name);
     if (found == rig->animations.end()) return;
-    const double now = clockSeconds();
+    const double now = gameClock().timeline(realTime).seconds();
     if (now > current.startedAt) previous = current; // a pose that never showed is not eased out of
     current = {&found->second, now, timeScale, loop};
 }
@@ -52,11 +48,13 @@ Rect SkeletonView::bounds() const {
 
 void SkeletonView::draw(Painter& painter, const Transform& toCanvas, float opacity) const {
     if (!current.animation) return;
-    const double now = clockSeconds();
-    const Track& last = previous.animation ? previous : current;
-    const float phase = current.phase(now), lastPhase = last.phase(now);
-    const float blend =
-        applyEase(Ease::InOutSine, static_cast<float>((now - current.startedAt) / blendSeconds));
+    // Tracks read game time, so those that began on the real clock are moved onto it.
+    Track playing = current, last = previous.animation ? previous : current;
+    const double now = gameClock().gameSeconds(), lead = gameClock().timeline(realTime).seconds() - now;
+    playing.startedAt -= lead;
+    last.startedAt -= lead;
+    const float phase = playing.phase(), lastPhase = last.phase();
+    const float blend = applyEase(Ease::InOutSine, static_cast<float>((now - playing.startedAt) / blendSeconds));
 
     const auto pose = [&](int index) {
         const auto value = [&](std::vector<float> BoneMotion::*track, float rest) {

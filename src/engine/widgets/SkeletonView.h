@@ -34,10 +34,8 @@ private:
         bool loop = true;
 
         /// How far through the animation it is now, from 0 to 1.
-        float phase(double now) const;
+        float phase() const;
     };
-
-    double clockSeconds() const;
 
     const Rig* rig;
     Track current, previous;
