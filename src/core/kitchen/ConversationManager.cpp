@@ -29,7 +29,8 @@ std::vector<ConversationInfo> readStories() {
         story.counter = counterNamed(record.at("counter"));
         story.customerNo = record.at("customerNo");
         story.customerName = record.at("customerName");
-        for (const auto& line : record.at("lines")) story.lines.push_back({line.at(0) == "chef", line.at(1), line.at(2)});
+        for (const auto& line : record.at("lines"))
+            story.lines.push_back({line.at(0) == "chef", line.at(1), line.at(2)});
     }
     return stories;
 }
@@ -42,9 +43,14 @@ void ConversationManager::onStart() {
     });
     if (due == ConvoInfo.end()) return;
     story = *due;
-    ConversationDialog->show();
+    setTelling(true);
     setText(*CustomerNameText, story.customerName);
     SetConversationDialog();
+}
+
+void ConversationManager::setTelling(bool telling) {
+    ConversationDialog->setActive(telling);
+    backstage->setActive(!telling);
 }
 
 void ConversationManager::SetConversationDialog() {
@@ -69,11 +75,11 @@ void ConversationManager::ChangeConversation() {
     if (++ConvoValue < story.lines.size())
         SetConversationDialog();
     else
-        ConversationDialog->hide();
+        setTelling(false);
 }
 
 void ConversationManager::SkipButton() {
-    ConversationDialog->hide();
+    setTelling(false);
     store().setInt(story.toldKey(), 1);
 }
 

@@ -31,6 +31,8 @@ class ConversationManager : public Component {
 public:
     std::vector<ConversationInfo> ConvoInfo;
     Link<Node> ConversationDialog, ChefNamePlate, CustomerNamePlate;
+    /// Out of sight until the story is over.
+    Link<Node> backstage;
     Link<Label> spechText, CustomerNameText;
     Link<SkeletonView> chef;
     /// By customerNo; those that no story needs may be empty.
@@ -44,6 +46,7 @@ public:
 
 private:
     void SetConversationDialog();
+    void setTelling(bool telling);
 
     ConversationInfo story;
     std::size_t ConvoValue = 0;

@@ -113,6 +113,7 @@ void GameComplete::levelFailed(int reason) {
     else
         setText(*levelFailScreen.watchVideoText, "{0} Coins", offer);
     targetTextForLevelFail->text = fmt::format("/{}", gameManager->amountWanted());
+    if (gameManager->sideTargetStatus) setText(*adviceText, GameConstants::sideTargetText[gameManager->sideTarget]);
     AdsUtility::showAd(false, "LevelFail");
     showLoss(levelFailScreen);
 }
@@ -133,7 +134,8 @@ void GameComplete::chargeForLoss() {
 void GameComplete::levelOver() {
     if (!endLevel()) return;
     CustomAnalytics::logLevelFailed("bonus_level_", std::to_string(gameManager->gpNumber));
-    const int gems = GameManager::isBonusLevel() ? gameManager->currentCoins / bonusCoinsPerPrize * bonusGemsPerPrize : 0;
+    const int gems =
+        GameManager::isBonusLevel() ? gameManager->currentCoins / bonusCoinsPerPrize * bonusGemsPerPrize : 0;
     ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(gems);
     targetGemsTextForLevelover->text = std::to_string(gems);
     setText(*levelOverScreen.watchVideoText, "2x Coins");

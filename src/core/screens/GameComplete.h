@@ -38,7 +38,7 @@ public:
 
     /// By reason; the last is the picture that stands in when there is no banner.
     Links<Node> LevelFailreason;
-    Link<Label> targetTextForLevelFail, targetGemsTextForLevelover;
+    Link<Label> targetTextForLevelFail, adviceText, targetGemsTextForLevelover;
 
     void levelCompleted();
     /// For one of GameManager's FailReasons.

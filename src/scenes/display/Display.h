@@ -26,7 +26,7 @@ void addShopDialog(Node& parent, GameManager& game);
 void addRateDialog(Node& parent, GameManager& game);
 void addPauseDialogs(Node& parent, UiMAnager& display);
 void addWelcome(Node& parent, UiMAnager& display);
-void addStory(Node& parent, Counter counter);
+void addStory(Node& parent, Counter counter, Node& backstage);
 void addLoadingCover(Node& parent, UiMAnager& display);
 
 } // namespace saltmarrow

@@ -1,4 +1,3 @@
-#include "core/data/GameConstants.h"
 #include "core/kitchen/CoinsAnimation.h"
 #include "core/screens/GameComplete.h"
 #include "scenes/display/Display.h"
@@ -9,6 +8,7 @@ namespace {
 using kit::Tone;
 
 constexpr Colour sunshine = Colour::hex(0xffe268);
+constexpr Colour cocoa = Colour::hex(0x80512b);
 constexpr Vec2 winCentre{150, -90};
 
 /// Returns the label of the amount.
@@ -17,13 +17,14 @@ Label& addRewardCard(Node& parent, const std::string& caption, Sprite icon, Vec2
     kit::addIcon(card, "ui/glow", {0, 52}, 190);
     card.addImage(icon, {0, 52});
     Label& amount = kit::addValue(card, "Amount", {0, -34}, kit::body({190, 62}, 52), "0");
-    kit::addText(card, caption, {0, -86}, {28, {196, 40}, Colour::hex(0x9a6a3e)});
+    kit::addText(card, caption, {0, -86}, {28, {196, 40}, cocoa});
     return amount;
 }
 
 Label& addVideoButton(Node& parent, GameComplete& results, Vec2 at) {
-    return kit::labelOf(kit::addButton(parent, {.name = "Watch", .icon = "ui/video", .tone = Tone::Blue, .at = at, .width = 370},
-                                       kit::calls(results, &GameComplete::clickOnWatch)));
+    return kit::labelOf(
+        kit::addButton(parent, {.name = "Watch", .icon = "ui/video", .tone = Tone::Blue, .at = at, .width = 370},
+                       kit::calls(results, &GameComplete::clickOnWatch)));
 }
 
 void addHomeButton(Node& parent, GameComplete& results, Vec2 at) {
@@ -50,8 +51,7 @@ void addStars(Node& content, GameComplete& results) {
     for (int place = -1; place <= 1; ++place) {
         const Vec2 at{place * 190, 478 - std::abs(place) * 26};
         const float side = place == 0 ? 200 : 165, delay = 0.6F + 0.3F * static_cast<float>(place);
-        Node& socket = kit::addIcon(content, "ui/star-big", at, side * 0.9F);
-        socket.image().colour = Colour::hex(0x50466e);
+        Node& socket = kit::addIcon(content, "ui/star-empty-big", at, side * 0.9F);
         socket.rotation = -14.F * static_cast<float>(place);
         Node& star = kit::addIcon(socket, "ui/star-big", {}, side, "Star");
         star.add<Animation>([delay](Tween& pop) { pop.scale(0, 0).wait(delay).scale(1, 0.45F, Ease::OutBack); }, true);
@@ -66,8 +66,16 @@ void addCoinHeap(Node& content) {
     auto& heap = node.add<CoinsAnimation>();
     heap.coins = coins;
     heap.coinAnimation = coins.add<Animation>([](Tween& drop) { drop.scale(0, 0).scale(1, 0.8F, Ease::OutBounce); });
-    const ParticleStyle fountain{.sprites = {"ui/coin"}, .count = 16, .burst = true, .lifetime = 1.4F, .direction = {65, 125},
-                                 .speed = {700, 1400}, .gravity = {0, -2200}, .spin = {-200, 200}, .size = {0.5F, 0.8F}, .fadeIn = 0};
+    const ParticleStyle fountain{.sprites = {"ui/coin"},
+                                 .count = 16,
+                                 .burst = true,
+                                 .lifetime = 1.4F,
+                                 .direction = {65, 125},
+                                 .speed = {700, 1400},
+                                 .gravity = {0, -2200},
+                                 .spin = {-200, 200},
+                                 .size = {0.5F, 0.8F},
+                                 .fadeIn = 0};
     heap.coinsParticles = node.addChild("Fountain").add<Particles>(fountain).node().hide();
     node.add<Animation>([give = kit::calls(heap, &CoinsAnimation::giveCoins)](Tween& cue) { cue.call(give); }, true);
 }
@@ -75,7 +83,8 @@ void addCoinHeap(Node& content) {
 void addWin(Node& parent, GameComplete& results) {
     Node& dim = kit::addDim(parent, "WinDim", 0.74F);
     addAppreciation(dim, results);
-    auto [dialog, content] = kit::addDialog(dim, {.name = "LevelComplete", .title = "Congratulations", .size = {1040, 690}, .at = winCentre, .dim = &dim});
+    auto [dialog, content] = kit::addDialog(
+        dim, {.name = "LevelComplete", .title = "Congratulations", .size = {1040, 690}, .at = winCentre, .dim = &dim});
     kit::addRays(content, {0, 400}, 1100).setSiblingIndex(0);
     addStars(content, results);
     addCoinHeap(content);
@@ -89,16 +98,19 @@ void addWin(Node& parent, GameComplete& results) {
     results.gemsText = addRewardCard(content, "Gems", "ui/gem", {-115, 36});
     results.keyText = addRewardCard(content, "Key", "ui/key", {115, 36});
     results.comboText = addRewardCard(content, "Combo", "hud/combo-dial", {345, 36});
-    for (std::size_t row = 0; const auto& amount : {results.totalCoinsText, results.gemsText, results.keyText, results.comboText})
+    for (std::size_t row = 0;
+         const auto& amount : {results.totalCoinsText, results.gemsText, results.keyText, results.comboText})
         results.combinationOfReward[row++] = amount->node().parent();
 
     Node& buttons = content.addChild("Buttons", {0, -196}).hide();
     const kit::Action popSound = kit::calls(buttons.add<MISCL>(), &MISCL::ButtonPopSound);
-    buttons.add<Animation>([popSound](Tween& pop) { pop.call(popSound).scale(0.5F, 0).scale(1, 0.25F, Ease::OutBack); }, true);
+    buttons.add<Animation>([popSound](Tween& pop) { pop.call(popSound).scale(0.5F, 0).scale(1, 0.25F, Ease::OutBack); },
+                           true);
     addHomeButton(buttons, results, {-398, 0});
     screen.watchVideoText = addVideoButton(buttons, results, {-135, 0});
-    results.LCContinueBtnText = kit::labelOf(kit::addButton(buttons, {"Next", "Next", "ui/arrow", Tone::Green, {262, 0}, 380},
-                                                            kit::calls(results, &GameComplete::clickOnNext)));
+    results.LCContinueBtnText =
+        kit::labelOf(kit::addButton(buttons, {"Next", "Next", "ui/arrow", Tone::Green, {262, 0}, 380},
+                                    kit::calls(results, &GameComplete::clickOnNext)));
     results.nextButtons = {buttons};
     results.starsParticles = {kit::addSparkles(content, {0, 470}, {620, 200}).hide(),
                               kit::addConfettiBurst(dim, {-900, -540}, {35, 80}).hide(),
@@ -123,8 +135,9 @@ Node& addLossScreen(Node& parent, GameComplete& results, GameComplete::Screen& s
 
 void addFailure(Node& parent, GameComplete& results) {
     Node& content = addLossScreen(parent, results, results.levelFailScreen, "LevelFailed");
-    results.targetTextForLevelFail = kit::addValue(*content.find("Score"), "Wanted", {132, 0}, kit::body({190, 76}, 58, Align::Left));
-    kit::addText(content, "Take a breath and try again!", {190, -92}, {30, {520, 76}, Colour::hex(0x9a6a3e)});
+    results.targetTextForLevelFail =
+        kit::addValue(*content.find("Score"), "Wanted", {132, 0}, kit::body({190, 76}, 58, Align::Left));
+    results.adviceText = kit::addText(content, "Take a breath and try again!", {190, -92}, {32, {520, 84}, cocoa});
     kit::addButton(content, {"Retry", "Retry", "ui/retry", Tone::Green, {262, -212}, 380},
                    kit::calls(results, &GameComplete::clickOnReplay));
 

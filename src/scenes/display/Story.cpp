@@ -34,10 +34,11 @@ void addWelcome(Node& parent, UiMAnager& display) {
     kit::addButton(panel, {"Begin", "Play", "ui/play", Tone::Green, {0, -214}, 380}, begin);
 }
 
-void addStory(Node& parent, Counter counter) {
+void addStory(Node& parent, Counter counter, Node& backstage) {
     auto& story = parent.addChild("StoryTeller").add<ConversationManager>();
     story.ConvoInfo = readStories();
     std::erase_if(story.ConvoInfo, [counter](const ConversationInfo& info) { return info.counter != counter; });
+    story.backstage = backstage;
     story.conversationScale = 1.9F;
     story.idleScale = 1.65F;
 
@@ -67,7 +68,7 @@ void addStory(Node& parent, Counter counter) {
     story.CustomerNameText = kit::addValue(*story.CustomerNamePlate, "Name", {0, 6}, kit::bold({270, 70}, 50));
     kit::addRoundButton(panel, "NextLine", "ui/arrow", Tone::Green, {700, 0},
                         kit::calls(story, &ConversationManager::ChangeConversation));
-    kit::addButton(dialog, {.name = "Skip", .text = "Skip", .tone = Tone::Grey, .at = {780, 460}, .width = 280},
+    kit::addButton(dialog, {.name = "Skip", .text = "Skip", .tone = Tone::Grey, .at = {790, 350}, .width = 280},
                    kit::calls(story, &ConversationManager::SkipButton));
 }
 

@@ -12,11 +12,12 @@ namespace {
 constexpr float barHeight = 482;
 constexpr int comboSteps = 5;
 
-TimerOrCustomer& addClock(Node& bar) {
-    auto& clock = bar.addChild("TimeOrCustomers", {-200, 4}).add<TimerOrCustomer>();
+TimerOrCustomer& addClock(Node& bar, Node& host) {
+    Node& node = bar.addChild("TimeOrCustomers", {-200, 4});
+    auto& clock = host.add<TimerOrCustomer>();
     clock.customerOrTimerSprite = {"ui/clock", "ui/customer"};
-    clock.customerOfTimer = addIconSlot(clock.node(), "LimitIcon", {-62, 0}, 0.68F, "ui/customer");
-    clock.textOfTask = kit::addValue(clock.node(), "Remaining", {26, 0}, kit::body({104, 60}, 46), "--");
+    clock.customerOfTimer = addIconSlot(node, "LimitIcon", {-62, 0}, 0.68F, "ui/customer");
+    clock.textOfTask = kit::addValue(node, "Remaining", {26, 0}, kit::body({104, 60}, 46), "--");
     return clock;
 }
 
@@ -36,9 +37,9 @@ TargetedScript& addTarget(Node& bar) {
     return target;
 }
 
-Combo& addCombo(Node& parent) {
+Combo& addCombo(Node& parent, Node& host) {
     Node& node = parent.addChild("Combo", {384, barHeight + 4});
-    auto& combo = node.add<Combo>();
+    auto& combo = host.add<Combo>();
     combo.end = {0, 50};
     kit::addPanel(node, "ui/pill", {128, -3}, {270, 78});
     for (int step = 0; step < comboSteps; ++step) {
@@ -86,11 +87,12 @@ void addTopBar(Node& parent, GameManager& game) {
     Node& bar = kit::addPanel(controls, "hud/top-bar", {0, barHeight}, {640, 106}, "TopBar");
     game.TopBarBase = bar;
     game.topBarBaseClock = "hud/top-bar-clock";
-    display.timerOrCustomer = addClock(bar);
+    // The clock and the combo go on while the controls are hidden, so they live on the parent.
+    display.timerOrCustomer = addClock(bar, parent);
     display.timerOrCustomer->uiManager = display;
     display.targetedScript = addTarget(bar);
 
-    display.combo = addCombo(controls);
+    display.combo = addCombo(controls, parent);
     for (const Link<Customer>& customer : game.customerManager->customer) addComboFloaters(customer->node());
     kit::addRoundButton(controls, "Pause", "ui/pause", kit::Tone::Gold, {884, barHeight - 2},
                         kit::calls(display, &UiMAnager::clickOnPauseButton));

@@ -93,7 +93,7 @@ Links<Node> thingsToHoldBack(Counter counter, const Firsts& the) {
 
 /// Shades the whole canvas but a soft circle around the origin of `overlay`.
 void addShade(Node& overlay) {
-    constexpr Colour shade = Colour::hex(0x1d1230, 0.42F);
+    constexpr Colour shade = Colour::hex(0x1d1230, 0.36F);
     constexpr float hole = 380, reach = 2000;
     kit::addPanel(overlay, "hud/spotlight", {}, {hole, hole}).image().colour = shade;
     for (float side : {-1.F, 1.F}) {
@@ -120,18 +120,18 @@ Node& addOverlay(Node& parent, const Node& thing) {
     const bool isLow = at.y < canvasRect.min.y + 170;
     arm.scale.x = at.x > canvasRect.max.x - 200 ? -1 : 1;
     arm.rotation = isLow ? 62 * arm.scale.x : 0;
-    kit::addPointingHand(arm, {10, -14});
+    kit::addPointingHand(arm, {22, -30});
     return overlay;
 }
 
 void addSideRuleBar(Tutorial& tutorial) {
-    Node& bar = kit::addPanel(tutorial.node(), "ui/card", {0, 290}, {1000, 170}, "SideRuleBar").hide();
+    Node& bar = kit::addPanel(tutorial.node(), "ui/card", {0, 14}, {1160, 136}, "SideRuleBar").hide();
     bar.add<Animation>([](Tween& pop) { pop.scale(0.6F, 0).scale(1, 0.4F, Ease::OutBack); }, true);
     const auto rule = static_cast<std::size_t>(ItemsEconomy::level().sideTarget);
-    kit::addPulse(bar.addImage(sideRuleIcons().at(rule), {-410, 6}).setScale(1.15F));
+    kit::addPulse(bar.addImage(sideRuleIcons().at(rule), {-506, 8}));
     tutorial.dialogueBar = bar;
-    tutorial.textOfCharecter = kit::addValue(bar, "Rule", {0, 6}, kit::body({660, 120}, 44));
-    kit::addRoundButton(bar, "GotIt", "ui/tick", kit::Tone::Blue, {414, 4},
+    tutorial.textOfCharecter = kit::addValue(bar, "Rule", {0, 8}, kit::body({860, 90}, 44));
+    kit::addRoundButton(bar, "GotIt", "ui/arrow", kit::Tone::Green, {506, 5},
                         kit::calls(tutorial, &Tutorial::clickOnOnButton, tutorial.dialogueBar));
 }
 

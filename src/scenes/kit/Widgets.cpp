@@ -4,7 +4,7 @@ namespace saltmarrow::kit {
 
 namespace {
 constexpr float smallestText = 24;
-constexpr float outlineShare = 0.11F;
+constexpr float outlineShare = 0.085F;
 constexpr float buttonHeight = 124;
 /// The middle of a button's face, which stands above its lip.
 constexpr float faceLift = 7;

@@ -21,8 +21,9 @@ void addKitchenUi(Node& root, GameManager& game) {
     addRateDialog(layer, game);
     addPauseDialogs(layer, display);
     addWallet(layer, game);
-    addWelcome(layer, display);
-    addStory(layer, ItemsEconomy::level().counter());
+    Node& afterStory = layer.addChild("AfterStory");
+    addWelcome(afterStory, display);
+    addStory(layer, ItemsEconomy::level().counter(), afterStory);
     addLoadingCover(layer, display);
 }
 

@@ -34,7 +34,7 @@ TEST_F(Display, APauseClosedWhileItIsStillOpeningLeavesTheGameRunning) {
     tap("Pause", 0.45);
     tap("Continue", 5);
     EXPECT_FALSE(game.shows("PauseDialog"));
-    EXPECT_LE(std::stoi(game.textOf("Remaining")), 56);
+    EXPECT_EQ(game.textOf("Remaining"), "56");
 }
 
 TEST_F(Display, TheSwitchesAreStoredAndShown) {

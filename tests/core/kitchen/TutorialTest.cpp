@@ -1,6 +1,7 @@
 #include "core/kitchen/Tutorial.h"
 
 #include "core/kitchen/ConversationManager.h"
+#include "core/kitchen/Customer.h"
 #include "core/kitchen/GameManager.h"
 #include "core/kitchen/TutorialSteps.h"
 #include "engine/input/Input.h"
@@ -10,6 +11,12 @@
 
 namespace saltmarrow {
 namespace {
+
+bool someoneIsOrdering() {
+    return std::ranges::any_of(scenes().findAll<Customer>(), [](const Customer* customer) {
+        return !customer->orderID.empty() && customer->orderID.front() != Customer::servedEntry;
+    });
+}
 
 struct Lessons : testing::Test {
     Session game;
@@ -28,7 +35,8 @@ struct Lessons : testing::Test {
         const Node& overlay = *game.find("TutorialOverlay");
         EXPECT_EQ(game.textOf("Prompt"), "Tap Here");
         for (int tries = 0; tries < 10 && overlay.isShown(); ++tries) {
-            game.advance(2);
+            game.advanceUntil(someoneIsOrdering);
+            game.advance(1);
             if (overlay.isShown()) game.tap(overlay.worldPosition());
         }
         EXPECT_FALSE(overlay.isShown()) << "nothing to tap after " << Tutorial::instance->currentId;
@@ -83,7 +91,8 @@ TEST_F(Lessons, TheFirstBurgerHoldsBackItsLaterStepsAndBeginsAgainWhenLeftHalfwa
     game.restart();
     const GameManager& again = begin(Counter::Diner, 1, {{"A1"}});
     game.tap("BunButton");
-    while (followTheHand()) {}
+    while (followTheHand()) {
+    }
     EXPECT_GT(again.currentCoins, 0);
 }
 
