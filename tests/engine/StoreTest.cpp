@@ -90,8 +90,8 @@ TEST_F(Save, AFullDiskIsReportedAndTheWritesAreTriedAgain) {
 
 TEST_F(Save, AReadOnlyFolderIsReportedAndStillRead) {
     saveCoins(70);
-    fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
+    fs::permissions(folder.parent_path(), fs::perms::group_exec | fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(folder, fs::perms::owner_write, fs::perm_options::remove);
     constexpr uid_t nobody = 65534; // permissions do not bind root
     const uid_t user = geteuid();
