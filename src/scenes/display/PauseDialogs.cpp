@@ -23,20 +23,23 @@ std::array<Link<Node>, 2> addSwitch(Node& parent, const std::string& name, Sprit
 }
 
 void addPause(Node& dim, UiMAnager& display) {
-    auto [dialog, content] =
-        kit::addDialog(dim, {.name = "PauseDialog", .title = "Paused", .size = {860, 600}, .restScale = 1.1F, .dim = &dim});
+    auto [dialog, content] = kit::addDialog(
+        dim, {.name = "PauseDialog", .title = "Paused", .size = {860, 600}, .restScale = 1.1F, .dim = &dim});
     display.pauseDialogue = dialog;
     const kit::Action resume = kit::calls(display, &UiMAnager::clickOnContineuButton, display.pauseDialogue);
     kit::addCross(content, resume);
-    display.musicOnOf = addSwitch(content, "Music", "ui/music", {-185, 80}, kit::calls(display, &UiMAnager::clickOnToggleMusic));
-    display.soundOnOf = addSwitch(content, "Sound", "ui/sound", {185, 80}, kit::calls(display, &UiMAnager::clickOnToggleSound));
+    display.musicOnOf =
+        addSwitch(content, "Music", "ui/music", {-185, 80}, kit::calls(display, &UiMAnager::clickOnToggleMusic));
+    display.soundOnOf =
+        addSwitch(content, "Sound", "ui/sound", {185, 80}, kit::calls(display, &UiMAnager::clickOnToggleSound));
     kit::addButton(content, {"Exit", "Exit", "ui/home", Tone::Red, {-210, -145}, 290},
                    kit::calls(display, &UiMAnager::clickOnExitButton));
     kit::addButton(content, {"Continue", "Continue", "ui/play", Tone::Green, {155, -145}, 400}, resume);
 }
 
 void addLeaveForEnergy(Node& dim, UiMAnager& display) {
-    auto [dialog, content] = kit::addDialog(dim, {.name = "EnergyDialog", .title = "Are you sure?", .size = {920, 640}, .dim = &dim});
+    auto [dialog, content] =
+        kit::addDialog(dim, {.name = "EnergyDialog", .title = "Are you sure?", .size = {920, 640}, .dim = &dim});
     display.energyDialogue = dialog;
     const kit::Action stay = kit::calls(display, &UiMAnager::clickOnContineuButton, display.energyDialogue);
     kit::addCross(content, stay);
@@ -60,12 +63,14 @@ void addPauseDialogs(Node& parent, UiMAnager& display) {
 void addLoadingCover(Node& parent, UiMAnager& display) {
     Node& cover = kit::addDim(parent, "LoadingCover");
     cover.image().colour = palette::teal;
-    kit::addRays(cover, {0, 110}, 900).opacity = 0.6F;
-    cover.addImage("hud/trophy", {0, 110});
-    kit::addText(cover, "Loading", {0, -130}, kit::bold({700, 80}, 56));
+    kit::addRays(cover, {0, 110}, 1700).opacity = 0.6F;
+    for (int x : {-640, 0, 640}) cover.addImage("hud/bunting", {x, 548});
+    addCharacter(cover, "chef", {0, -230}, "talk").node().setScale(1.6F);
+    Node& panel = kit::addPanel(cover, "ui/panel", {0, -320}, {960, 280});
+    kit::addText(panel, "Loading", {0, 44}, kit::body({700, 70}, 50));
     display.loading = cover;
-    display.fillLoadingImage = kit::addBar(cover, {0, -230}, 760, "ui/bar-fill-gold");
-    display.texts = kit::addValue(cover, "Percent", {0, -230}, kit::body({200, 44}, 32));
+    display.fillLoadingImage = kit::addBar(panel, {0, -38}, 760, "ui/bar-fill-gold");
+    display.texts = kit::addValue(panel, "Percent", {0, -38}, kit::body({200, 44}, 32));
 }
 
 } // namespace saltmarrow

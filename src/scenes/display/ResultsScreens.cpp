@@ -43,8 +43,8 @@ void addAppreciation(Node& dim, GameComplete& results) {
     results.levelAppriciationDialogue = banner;
     results.levelAppriciationEnd = {150, -20};
 
-    results.GirlAnim = addCharacter(dim, "chef", {-1300, -550}, "happy").node().hide();
-    results.GirlEnd = {-660, -550};
+    results.GirlAnim = addCharacter(dim, "chef", {-1400, -590}, "happy").node().hide();
+    results.GirlEnd = {-640, -590};
 }
 
 void addStars(Node& content, GameComplete& results) {

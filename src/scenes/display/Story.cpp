@@ -8,7 +8,7 @@ namespace {
 using kit::Tone;
 
 Node& addNamePlate(Node& parent, std::string name, Sprite colour, Vec2 at) {
-    return kit::addPanel(parent, colour, at, {320, 112}, std::move(name)).setScale(0.85F);
+    return kit::addPanel(parent, colour, at, {400, 112}, std::move(name)).setScale(0.85F);
 }
 } // namespace
 
@@ -18,7 +18,7 @@ void addWelcome(Node& parent, UiMAnager& display) {
     display.girlPopup = popup;
     const kit::Action begin = kit::calls(display, &UiMAnager::OnGirlPopupClicked);
 
-    addCharacter(popup, "chef", {-560, -550}, "talk").realTime = true;
+    addCharacter(popup, "chef", {-600, -570}, "talk").realTime = true;
     Node& panel = kit::addPanel(popup, "ui/panel", {240, -40}, {1000, 700});
     kit::addRibbon(panel, "Let's cook!", {0, 332}, 560);
     kit::addText(panel, "Make what each customer orders, and serve it before their patience runs out.", {0, 170},
@@ -46,7 +46,7 @@ void addStory(Node& parent, Counter counter, Node& backstage) {
     dialog.add<HoldsPlay>();
     story.ConversationDialog = dialog;
 
-    constexpr float waist = -230;
+    constexpr float waist = -250;
     const auto addSpeaker = [&](std::string_view rig, float x) -> SkeletonView& {
         SkeletonView& speaker = addCharacter(dialog, rig, {x, waist}, "normal");
         speaker.realTime = true;
@@ -63,9 +63,9 @@ void addStory(Node& parent, Counter counter, Node& backstage) {
     Node& panel = kit::addPanel(dialog, "ui/panel", {0, -355}, {1640, 330});
     story.spechText = kit::addValue(panel, "Speech", {-70, -4}, kit::body({1320, 170}, 46));
     story.ChefNamePlate = addNamePlate(panel, "ChefName", "ui/button-red", {-500, 150});
-    kit::addText(*story.ChefNamePlate, "Chef", {0, 6}, kit::bold({270, 70}, 50));
+    kit::addText(*story.ChefNamePlate, "Chef", {0, 6}, kit::bold({350, 70}, 50));
     story.CustomerNamePlate = addNamePlate(panel, "CustomerName", "ui/button-blue", {500, 150});
-    story.CustomerNameText = kit::addValue(*story.CustomerNamePlate, "Name", {0, 6}, kit::bold({270, 70}, 50));
+    story.CustomerNameText = kit::addValue(*story.CustomerNamePlate, "Name", {0, 6}, kit::bold({350, 70}, 50));
     kit::addRoundButton(panel, "NextLine", "ui/arrow", Tone::Green, {700, 0},
                         kit::calls(story, &ConversationManager::ChangeConversation));
     kit::addButton(dialog, {.name = "Skip", .text = "Skip", .tone = Tone::Grey, .at = {790, 350}, .width = 280},

@@ -40,7 +40,7 @@ TargetedScript& addTarget(Node& bar) {
 Combo& addCombo(Node& parent, Node& host) {
     Node& node = parent.addChild("Combo", {384, barHeight + 4});
     auto& combo = host.add<Combo>();
-    combo.end = {0, 50};
+    combo.end = {0, 30};
     kit::addPanel(node, "ui/pill", {128, -3}, {270, 78});
     for (int step = 0; step < comboSteps; ++step) {
         Node& star =
@@ -56,7 +56,7 @@ Combo& addCombo(Node& parent, Node& host) {
 
 void addComboFloaters(Node& customer) {
     for (int step = comboSteps - std::ssize(Combo::floaterNames); const char* name : Combo::floaterNames) {
-        Node& floater = customer.addImage(fmt::format("hud/combo-{}", ++step), {0, 40}, name).hide();
+        Node& floater = customer.addImage(fmt::format("hud/combo-{}", ++step), {10, 270}, name).hide();
         setText(kit::addValue(floater, "Label", {}, kit::bold({176, 60}, 34)), "Combo x{0}", step);
     }
 }
