@@ -28,6 +28,8 @@ constexpr std::array<TargetKind, 3> targetKinds{{
 
 void TargetCard::show(const LevelRecord& record) {
     setText(*textForLevelNumber, "Level {0} - {1}", record.levelNumber, record.subLevelNumber + 1);
+    for (int world = 1; const Link<Node>& picture : restaurants)
+        picture->setActive(world++ == worldOfLevel(record.levelNumber));
     for (int i = 0; const Link<Image>& star : levelCounterStars)
         star->sprite = levelCounterStarSprite[i++ < record.subLevelNumber ? 1 : 0];
     for (int i = 0; const Link<Node>& key : keysOnLevelTarget) key->setActive(i++ == record.keyNumber);

@@ -10,6 +10,8 @@ struct LevelRecord;
 class TargetCard : public Component {
 public:
     Link<Label> textForLevelNumber, targetText, timerText, notificationText;
+    /// By world.
+    Links<Node> restaurants;
     Links<Image> levelCounterStars;
     Links<Node> keysOnLevelTarget;
     Link<Image> fillerOfLevelCounter;

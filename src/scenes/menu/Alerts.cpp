@@ -14,9 +14,7 @@ constexpr float buttonY = -165;
 
 /// The chef, looking out of a window beside the text. Returns the text's label.
 Label& addChefSaying(Node& content, std::string_view key, const char* mood) {
-    Node& window = addPanel(content, "ui/inset", {-325, 60}, {280, 280}, "Chef").addChild("Window");
-    window.clip = Rect::centred({268, 268});
-    window.addChild("Rig", {0, -150}).setScale(0.74F).add<SkeletonView>("chef", mood);
+    addChefWindow(addPanel(content, "ui/inset", {-325, 60}, {280, 280}), {}, {272, 272}, mood);
     Label& line = addValue(content, "Message", {155, 60}, body({620, 260}, 40));
     if (!key.empty()) setText(line, key);
     return line;

@@ -23,9 +23,7 @@ Node& addHighlight(Node& parent) {
     Node& highlight = parent.addChild("Highlight").hide();
     addPulse(highlight.addImage("map/ring", {0, -8}), 1.12F);
     addSparkles(highlight, {}, {220, 180});
-    highlight.addImage("map/pin", {0, 40})
-        .add<Animation>(
-            [](Tween& bob) { bob.moveY(56, 0.55F, Ease::InOutSine).moveY(40, 0.55F, Ease::InOutSine).loop(); }, true);
+    addBobbing(highlight.addImage("map/pin", {0, 40}));
     return highlight;
 }
 
@@ -47,15 +45,18 @@ void addStone(Menu& menu, const RoadLayers& road, int number, Vec2 at) {
     stone.highlightTemplate = road.highlight;
     stone.selfImage = node.addImage(stone.lockImage, {}, "Face").image();
     node.get<Button>()->face = stone.selfImage->node();
-    stone.text = addValue(road.numbers, "Number", at + Vec2{0, 2}, bold({96, 56}, number < 100 ? 44 : 38));
+    stone.text = addValue(road.numbers, "Number", at + Vec2{0, 2}, bold({100, 64}, number < 100 ? 50 : 42));
     stone.text->outlineColour = Colour::hex(0x7d777d);
 
     stone.starParent = node.addImage("map/star-rack", {0, -66}, "Stars");
     for (const Vec2 place : {Vec2{-38, 7}, Vec2{0, -1}, Vec2{38, 7}}) addIcon(*stone.starParent, "ui/star", place, 44);
     if (plan.starsNeededFromLevel.contains(number)) addStarGate(stone);
-    if (const auto badge = plan.badges.find(number); badge != plan.badges.end())
+    if (const auto badge = plan.badges.find(number); badge != plan.badges.end()) {
+        // It keeps clear of the sign under the next stone.
+        const float side = plan.starsNeededFromLevel.contains(number + 1) ? -1 : 1;
         menu.levelManager.unlockedItemList.push_back(
-            {number, node.addImage("map/badge-" + badge->second, {62, 66}, "Badge").setScale(0.92F)});
+            {number, node.addImage("map/badge-" + badge->second, {side * 62, 66}, "Badge").setScale(0.92F)});
+    }
     if (worldOfLevel(number + 1) != worldOfLevel(number)) {
         stone.keyObject = addIcon(node, "ui/key", {-56, 44}, 64, "Key");
         stone.keyMovePosition = {Vec2{-56, 900}, stone.keyObject->position};

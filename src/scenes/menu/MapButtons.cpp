@@ -34,7 +34,8 @@ void addMapButtons(Menu& menu) {
     addCaptionedButton(layer, "Buffet", "Buffet", "map/buffet", Tone::Red, bottomLeftPlace(2),
                        menu.shows(Popup::Buffet));
     menu.popups.PointingArrowBuffetButton =
-        addPointingHand(layer, bottomLeftPlace(2) + Vec2{30, 30}).setActive(BuffetSelection::hasNews());
+        addBobbing(layer.addImage("map/pointer", bottomLeftPlace(2) + Vec2{0, 54}, "BuffetArrow"))
+            .setActive(BuffetSelection::hasNews());
     addRoundButton(layer, "Settings", "ui/settings", Tone::Blue, {884, 470}, menu.shows(Popup::Settings));
 }
 

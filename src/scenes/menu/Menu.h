@@ -86,6 +86,10 @@ Button& addCaptionedButton(Node& parent, std::string name, std::string_view capt
                            Vec2 at, kit::Action onClick);
 /// A hidden speech bubble; returns its label.
 Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, float width);
+/// Makes a pin or an arrow hover over what it points at.
+Node& addBobbing(Node& node);
+/// The chef from the waist up, cut off by the edges of a window of that size.
+Node& addChefWindow(Node& parent, Vec2 at, Vec2 size, std::string_view mood);
 /// Sweeps a gleam over a wide button now and then.
 Button& addShine(Button& button);
 Node& addSoundSwitch(Node& parent, bool isMusic, Vec2 at);

@@ -58,6 +58,23 @@ Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, fl
     return line;
 }
 
+Node& addBobbing(Node& node) {
+    constexpr float rise = 16, seconds = 0.55F;
+    const float y = node.position.y;
+    node.add<Animation>(
+        [y](Tween& bob) { bob.moveY(y + rise, seconds, Ease::InOutSine).moveY(y, seconds, Ease::InOutSine).loop(); },
+        true);
+    return node;
+}
+
+Node& addChefWindow(Node& parent, Vec2 at, Vec2 size, std::string_view mood) {
+    constexpr float heightWithHat = 420;
+    Node& window = parent.addChild("Chef", at);
+    window.clip = Rect::centred(size);
+    window.addChild("Rig", {0, -size.y / 2}).setScale(size.y / heightWithHat).add<SkeletonView>("chef", mood);
+    return window;
+}
+
 Button& addShine(Button& button) {
     const Vec2 face{button.node().image().bounds().width() - 44, 80};
     Node& window = button.node().addChild("Shine", {0, 8});

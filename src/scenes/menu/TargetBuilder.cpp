@@ -9,11 +9,11 @@ namespace saltmarrow {
 using namespace kit;
 
 namespace {
-constexpr Vec2 tileSize{290, 220};
-constexpr float tileY = 116, boostY = -168, buttonY = -336;
+constexpr Vec2 tileSize{214, 206};
+constexpr float tileY = 120, boostY = -168, buttonY = -336;
 
 void addSubLevelTrack(Node& content, TargetCard& card) {
-    constexpr float spacing = 270, y = 298;
+    constexpr float spacing = 270, y = 300;
     card.fillerOfLevelCounter = addBar(content, {0, y}, 2 * spacing, "ui/bar-fill-gold");
     card.levelCounterStarSprite = {"ui/star-empty", "ui/star"};
     for (const float x : {-spacing, 0.F, spacing}) {
@@ -23,27 +23,35 @@ void addSubLevelTrack(Node& content, TargetCard& card) {
     }
 }
 
+/// The beach that the tiles stand on, between the level's restaurant and the chef.
+void addBanner(Node& content, TargetCard& card) {
+    Node& banner = content.addImage("map/banner", {0, tileY}, "Banner");
+    for (int world = 1; world <= std::ssize(worldTable); ++world)
+        card.restaurants.emplace_back(addRestaurant(banner, world, {-452, -88}, 0.43F));
+    addChefWindow(banner, {452, 0}, {220, 236}, "normal");
+}
+
 void addTiles(Node& content, TargetCard& card, TargetScreens& screens) {
     const auto addTile = [&](const char* name) -> Node& {
         return addPanel(content, "ui/card", {0, tileY}, tileSize, name);
     };
-    card.tileSpacing = tileSize.x + 36;
+    card.tileSpacing = tileSize.x + 14;
     card.targetedIcons = {"ui/coin-big", "ui/dish", "ui/thumbs-up"};
     card.sideTargetImages = {Sprite{}, "ui/no-burn", "ui/no-bin", "ui/no-angry"};
 
     card.target = addTile("Target").setTapArea(tileSize);
     card.target->add<Button>(calls(screens, &TargetScreens::clickOnShowTargetContent));
     card.targetImage = addIcon(*card.target, "ui/coin-big", {0, 36}, 116).image();
-    card.targetText = addValue(*card.target, "Amount", {0, -58}, body({250, 60}, 52));
+    card.targetText = addValue(*card.target, "Amount", {0, -58}, body({186, 60}, 48));
 
     card.timer = addTile("Clock");
     addIcon(*card.timer, "ui/clock-big", {0, 36}, 120);
     card.timerText =
-        addValue(addPanel(*card.timer, "map/strip", {0, -58}, {200, 62}), "Seconds", {}, bold({170, 52}, 40));
+        addValue(addPanel(*card.timer, "map/strip", {0, -56}, {176, 58}), "Seconds", {}, bold({150, 50}, 38));
 
     card.sideTarget = addTile("SideRule");
     card.sideTargetImage = addIcon(*card.sideTarget, "ui/no-burn", {0, 6}, 150).image();
-    card.notificationText = addValue(content, "Goal", {0, -40}, body({1100, 76}, 34));
+    card.notificationText = addValue(content, "Goal", {0, -42}, body({1120, 72}, 36));
 }
 
 void addButtons(Menu& menu, Node& content) {
@@ -68,9 +76,9 @@ void addHints(TargetScreens& screens, Node& content) {
     const auto bubble = [&](const char* name, std::string_view key, Vec2 at) -> Node& {
         return *addHint(content, name, key, at, 760).node().parent();
     };
-    screens.card->targetExplanation = addHint(content, "TargetHint", {}, {0, 280}, 860);
+    screens.card->targetExplanation = addHint(content, "TargetHint", {}, {0, 302}, 860);
     screens.targetContent = screens.card->targetExplanation->node().parent();
-    screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!", {0, 280});
+    screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!", {0, 302});
     screens.targetScreenTutorial =
         bubble("UpgradeHint", "Upgrade your kitchen to cook faster and earn more!", {-170, -218});
     screens.upgradeHand = addPointingHand(content, {-120, buttonY - 10}).hide();
@@ -89,9 +97,10 @@ void addTargetScreen(Menu& menu) {
     auto& card = content.add<TargetCard>();
     screens.card = card;
     card.textForLevelNumber = titleOf(content);
+    addBanner(content, card);
     addSubLevelTrack(content, card);
     addTiles(content, card, screens);
-    menu.boostRow = addPanel(content, "ui/inset", {0, boostY}, {1100, 176}, "Boosts");
+    menu.boostRow = addPanel(content, "ui/inset", {0, boostY}, {1140, 176}, "Boosts");
     addButtons(menu, content);
     addHints(screens, content);
 }

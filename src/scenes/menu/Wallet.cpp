@@ -35,10 +35,9 @@ void addEnergyDialog(Menu& menu, EnergyHandler& energy) {
         addIcon(rack, "ui/energy-big", at, 170).image().colour = palette::ink.withAlpha(0.2F);
         energy.units.emplace_back(addIcon(rack, "ui/energy-big", at, 170, "Unit"));
     }
-    addText(content, "Full again in", {-170, -45}, body({460, 56}, 42, Align::Right));
-    energy.textForEnergyRefillTimer = addValue(content, "Countdown", {210, -45}, body({290, 56}, 42, Align::Left));
-    energy.fullEnergyText =
-        addText(content, "Your energy is full!", {0, -200}, bold({760, 100}, 54, palette::green)).node();
+    addText(content, "Next refill", {-190, -45}, body({460, 56}, 42, Align::Right));
+    energy.textForEnergyRefillTimer = addValue(content, "Countdown", {190, -45}, body({290, 56}, 42, Align::Left));
+    energy.fullEnergyText = addText(content, "Your energy is full!", {0, -200}, {54, {760, 100}, palette::teal}).node();
 
     Button& buy =
         addButton(content, {.name = "Buy", .icon = "ui/gem", .tone = Tone::Gold, .at = {-200, -205}, .width = 360},
