@@ -47,7 +47,7 @@ void TargetCard::showTarget(const LevelRecord& record) {
     const auto kind = std::ranges::find_if(targetKinds, [&](const TargetKind& k) { return record.*k.amount > 0; });
     if (kind == targetKinds.end()) return;
     const int amount = record.*kind->amount;
-    targetImage->sprite = targetedIcons[static_cast<std::size_t>(kind - targetKinds.begin())];
+    for (int i = 0; const Link<Node>& icon : targetedIcons) icon->setActive(i++ == kind - targetKinds.begin());
     targetText->text = fmt::format("{}{}", kind->prefix, amount);
     setText(*targetExplanation, kind->explanation);
 

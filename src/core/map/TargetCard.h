@@ -21,9 +21,9 @@ public:
     // A tile each; those that the level needs are laid out in a row.
     Link<Node> target, timer, sideTarget;
     float tileSpacing = 0;
-    Link<Image> targetImage, sideTargetImage;
+    Link<Image> sideTargetImage;
     /// Coins, dishes, thumbs up.
-    std::array<Sprite, 3> targetedIcons;
+    Links<Node> targetedIcons;
     /// By side rule; the first is unused.
     std::array<Sprite, 4> sideTargetImages;
     /// Explains the target when its tile is tapped.

@@ -36,12 +36,12 @@ void addTiles(Node& content, TargetCard& card, TargetScreens& screens) {
         return addPanel(content, "ui/card", {0, tileY}, tileSize, name);
     };
     card.tileSpacing = tileSize.x + 14;
-    card.targetedIcons = {"ui/coin-big", "ui/dish", "ui/thumbs-up"};
     card.sideTargetImages = {Sprite{}, "ui/no-burn", "ui/no-bin", "ui/no-angry"};
 
     card.target = addTile("Target").setTapArea(tileSize);
     card.target->add<Button>(calls(screens, &TargetScreens::clickOnShowTargetContent));
-    card.targetImage = addIcon(*card.target, "ui/coin-big", {0, 36}, 116).image();
+    for (const char* icon : {"ui/coin-big", "ui/dish", "ui/thumbs-up"})
+        card.targetedIcons.emplace_back(addIcon(*card.target, icon, {0, 36}, 112));
     card.targetText = addValue(*card.target, "Amount", {0, -58}, body({186, 60}, 48));
 
     card.timer = addTile("Clock");

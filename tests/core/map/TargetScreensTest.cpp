@@ -22,6 +22,7 @@ TEST_F(TargetScreen, SpellsOutTheTargetTheClockAndTheSideRule) {
           {{.levelNumber = 7, .targetTime = 60, .targetThumbsUp = 6}, "6", "Get 6 thumbs up in 60 seconds"}}) {
         ItemsEconomy::level() = c.record;
         LevelManager::instance->targetScreens->showTargetScreen();
+        game.advance(1);
         EXPECT_EQ(game.textOf("TargetScreen/Target"), c.amount);
         EXPECT_EQ(game.textOf("TargetScreen/Goal"), c.sentence);
         EXPECT_EQ(game.shows("TargetScreen/Clock"), c.record.targetTime > 0);
