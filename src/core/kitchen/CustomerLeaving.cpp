@@ -67,6 +67,7 @@ void Customer::showReward() {
 
 void Customer::showPraise() {
     constexpr Vec2 rise{0, 5 * worldUnit};
+    angerMark->hide();
     Node& praise = imageWow->copy().show();
     praise.image().sprite = rng().pick(wowSprites);
     tween(praise.setScale(0.4F)).scale(1, 0.3F, Ease::OutBack);

@@ -43,8 +43,8 @@ void addBoostIcons(GameManager& game) {
     PowerUp& boosts = addManager(game, game.powerUps);
     const Sprite icons[] = {"ui/boost-happy", "ui/boost-no-burn", "ui/boost-instant", "ui/boost-double-coins"};
     for (int slot = 0; const Sprite& icon : icons) {
-        boosts.powerUpImages[slot] = game.gamePlayUI->addImage(icon).setScale(0.7F).hide();
-        boosts.positions.push_back(fromTopLeft(38, 0) - Vec2{0, 160 + 76 * slot++});
+        boosts.powerUpImages[slot] = game.gamePlayUI->addImage(icon).setScale(0.56F).hide();
+        boosts.positions.push_back(fromTopLeft(35, 170) - Vec2{0, 68 * slot++});
     }
 }
 

@@ -1,9 +1,12 @@
 // Every counter in mid-play, as a new player finds it and with everything bought.
+#include "core/data/GameConstants.h"
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
 #include "playtest/KitchenSetup.h"
 #include "playtest/Shots.h"
 #include "playtest/player/AutoPlayer.h"
+#include "serving/holders/CupCakes.h"
+#include "serving/holders/Glass.h"
 
 namespace saltmarrow {
 
@@ -30,8 +33,25 @@ void playIntoTheRush(Session& game, Counter counter) {
     }, 60);
 }
 
+/// One customer pays, one has had a cupcake, one is cross and one has just ordered.
+void showEveryMood(Session& game) {
+    LevelRecord record = recordFor(Counter::Diner, {{"A4", "F2"}, {"A2", "C1"}, {"D1"}, {"A3", "F1", "C1"}});
+    record.targetCoins = 0;
+    record.targetThumbsUp = 3;
+    record.targetCustomerTime = 42;
+    skipIntroductions();
+    for (Key boost : {GameConstants::autoOfStoves, GameConstants::instantOfStoves, GameConstants::doubleCoins})
+        store().setInt(boost, 1);
+    openLevel(game, record);
+    game.advance(22.5);
+    game.tap(scenes().find<CupCakes>()->node());
+    game.advance(4);
+    game.tap(scenes().find<Glass>()->node());
+    game.advance(1);
+}
+
 std::vector<Shot> counterShots() {
-    std::vector<Shot> shots;
+    std::vector<Shot> shots{{"customers", showEveryMood}};
     for (int number = 0; number < counterCount; ++number) {
         const auto counter = static_cast<Counter>(number);
         const std::string name = fmt::format("counter-{}", nameOf(counter));
