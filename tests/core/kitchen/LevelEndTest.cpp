@@ -15,16 +15,16 @@ class LevelEnd : public KitchenTest {
 protected:
     LevelEnd() { energy.add(5); }
 
-    void binAFish() {
-        game.tap(cook(Food::Fish).node());
-        doubleTap(kitchen->plateManager->platesOf(PlateKind::FishPlate)[0]->node());
+    void binAPlate() {
+        game.tap(cook(food).node());
+        doubleTap(kitchen->plateManager->platesOf(routeOf(food).plates)[0]->node());
         game.advance(0.7);
     }
 
     /// Breaks side rule 1, 2 or 3.
     void makeMistake(int rule) {
-        if (rule == ItemsEconomy::burnStatusNumber) burn(Food::Fish);
-        if (rule == ItemsEconomy::binStatusNumber) binAFish();
+        if (rule == ItemsEconomy::burnStatusNumber) burn(food);
+        if (rule == ItemsEconomy::binStatusNumber) binAPlate();
         if (rule != ItemsEconomy::customerAngryStatusNumber) return;
         const Customer& guest = awaitOrder();
         game.advanceUntil([&] { return guest.isTimeOut; }, 300);
@@ -38,10 +38,15 @@ protected:
         EXPECT_EQ(energy.get(), 4);
         EXPECT_EQ(gems.get(), 0);
     }
+
+    /// What gets burnt or binned.
+    Food food = Food::Fish;
 };
 
 TEST_F(LevelEnd, ReachingEachKindOfTargetExactlyWins) {
-    const std::pair<int LevelRecord::*, int> targets[] = {{&LevelRecord::targetCoins, 4 * juicePrice()}, {&LevelRecord::targetDishes, 4}, {&LevelRecord::targetThumbsUp, 2}};
+    const std::pair<int LevelRecord::*, int> targets[] = {{&LevelRecord::targetCoins, 4 * juicePrice()},
+                                                          {&LevelRecord::targetDishes, 4},
+                                                          {&LevelRecord::targetThumbsUp, 2}};
     for (const auto& [kind, exactly] : targets)
         for (int over : {0, 1}) {
             LevelRecord record = juiceBar(2, 2);
@@ -93,21 +98,27 @@ TEST_P(SideRule, ForgivesTheOtherMistakes) {
     EXPECT_EQ(resultsShown(), 0);
 }
 
-TEST_P(SideRule, EndsABuffetAtOnceAndForFree) {
-    LevelRecord record = juiceBar(3);
-    record.levelNumber = 121;
-    record.targetCustomerTime = 120;
-    open(record);
-    awaitOrder();
-    tapJuice();
-    game.advance(2);
-    makeMistake(GetParam());
-    EXPECT_TRUE(game.shows("LevelFailed"));
-    EXPECT_TRUE(kitchen->gameComplete->LevelFailreason[GetParam() - 1]->isShown());
-    game.advance(30);
-    EXPECT_TRUE(kitchen->customerManager->customerOnTableList.empty());
-    EXPECT_EQ(ItemsEconomy::CUSTOMER_SERVED_TABLE[0].get(), 1);
-    EXPECT_EQ(energy.get(), 5);
+TEST_P(SideRule, EndsEachBuffetAtOnceAndForFree) {
+    const std::pair<Food, const char*> tables[] = {
+        {Food::Fish, "D1"}, {Food::Cakes, "D2"}, {Food::Egg, "D3"}, {Food::Ghinga, "D6"}};
+    for (int table = 0; table < 4; ++table) {
+        SCOPED_TRACE(table + 1);
+        food = tables[table].first;
+        LevelRecord record = recordFor(Counter::Diner, {3, {tables[table].second}});
+        record.levelNumber = lastStoryLevel + 1 + table;
+        record.targetCustomerTime = 120;
+        open(record);
+        ASSERT_TRUE(
+            AutoPlayer(game).playUntil([] { return store().getInt(GameConstants::servedCustomersForEndless) == 1; }));
+        game.advance(2);
+        makeMistake(GetParam());
+        EXPECT_TRUE(game.shows("LevelFailed"));
+        EXPECT_TRUE(kitchen->gameComplete->LevelFailreason[GetParam() - 1]->isShown());
+        game.advance(30);
+        EXPECT_TRUE(kitchen->customerManager->customerOnTableList.empty());
+        EXPECT_EQ(ItemsEconomy::CUSTOMER_SERVED_TABLE[table].get(), 1);
+        EXPECT_EQ(energy.get(), 5);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BurnBinAnger, SideRule, testing::Values(1, 2, 3));
@@ -116,7 +127,8 @@ TEST_F(LevelEnd, ABuffetGoesOnPastItsOrders) {
     LevelRecord record = juiceBar(3);
     record.levelNumber = 121;
     open(record);
-    EXPECT_TRUE(AutoPlayer(game).playUntil([] { return store().getInt(GameConstants::servedCustomersForEndless) == 10; }));
+    EXPECT_TRUE(
+        AutoPlayer(game).playUntil([] { return store().getInt(GameConstants::servedCustomersForEndless) == 10; }));
     EXPECT_EQ(resultsShown(), 0);
 }
 
@@ -180,7 +192,7 @@ TEST_F(LevelEnd, ABonusLevelRepeatsItsOrdersUntilTheThirdBinAndEndsOnce) {
     ASSERT_TRUE(AutoPlayer(game).playUntil([&] { return kitchen->currentCoins >= 5 * juicePrice(); }));
     for (int bins = 0; bins < 3; ++bins) {
         EXPECT_EQ(resultsShown(), 0);
-        binAFish();
+        binAPlate();
     }
     EXPECT_TRUE(game.shows("LevelOver"));
     game.sounds.clear();
