@@ -30,7 +30,7 @@ find_program(HB_SUBSET hb-subset REQUIRED)
 # Cuts the installed font `source` down to assets/fonts/`name`; ARGN tells hb-subset what to keep.
 function(add_font name source)
     cmake_parse_arguments(PARSE_ARGV 2 font "" "" "KEEP;DEPENDS")
-    string(MAKE_C_IDENTIFIER "FONT_${name}" found)
+    string(MAKE_C_IDENTIFIER "FONT_${source}" found)
     find_file(${found} ${source} PATHS /usr/share/fonts PATH_SUFFIXES truetype/comfortaa truetype/noto opentype/noto REQUIRED)
     set(output ${built_assets}/fonts/${name})
     add_custom_command(OUTPUT ${output} COMMAND ${HB_SUBSET} ${${found}} ${font_KEEP} --no-hinting -o ${output}
@@ -43,8 +43,9 @@ set(all_texts ${PROJECT_BINARY_DIR}/all-texts.txt)
 add_custom_command(OUTPUT ${all_texts} COMMAND ${CMAKE_COMMAND} -E cat ${languages} > ${all_texts} DEPENDS ${languages})
 
 add_font(Comfortaa.ttf Comfortaa-Bold.ttf KEEP --unicodes=20-17f,400-45f,2010-2027,20ac,2116,2212)
-add_font(Thai.ttf NotoLoopedThai-Bold.ttf KEEP --unicodes=e00-e7f,25cc)
-add_font(CJK.otf NotoSansCJK-Bold.ttc KEEP --text-file=${all_texts} --unicodes+=2192,3000-30ff,65e5,672c,8a9e,d55c,ad6d,c5b4
+# Not the looped Thai face: Debian's draws a tone mark on top of the vowel that it should stand above.
+add_font(Thai.ttf NotoSansThai-Bold.ttf KEEP --unicodes=e00-e7f,25cc)
+add_font(CJK.otf NotoSansCJK-Bold.ttc KEEP --text-file=${all_texts} --unicodes+=2192,3000-30ff,ff01-ff1f,65e5,672c,8a9e,d55c,ad6d,c5b4
          DEPENDS ${all_texts})
 
 add_custom_target(art ALL DEPENDS ${art_files})

@@ -15,9 +15,11 @@ namespace {
 struct Face {
     const char* file;
     const char* script;
+    /// Added to each side of every stroke, in font sizes, so that all three look equally bold.
+    float extraWeight;
 };
 
-constexpr std::array faces{Face{"Comfortaa.ttf", "Latn"}, Face{"Thai.ttf", "Thai"}, Face{"CJK.otf", "Hani"}};
+constexpr std::array faces{Face{"Comfortaa.ttf", "Latn", 0.017F}, Face{"Thai.ttf", "Thai", 0}, Face{"CJK.otf", "Hani", 0}};
 constexpr int faceCount = faces.size();
 constexpr int measuringSize = 128;
 constexpr char32_t zeroWidthSpace = 0x200b;
@@ -53,6 +55,19 @@ float advanceOf(TTF_Font* open, const std::string& text) {
     int pixels = 0;
     TTF_SizeUTF8(open, text.c_str(), &pixels, nullptr);
     return static_cast<float>(pixels);
+}
+
+/// Moves every edge of a coverage map outwards by `share` of a pixel.
+void fatten(Bitmap& coverage, float share) {
+    std::vector<std::uint32_t>& pixels = coverage.pixels;
+    for (const std::size_t stride : {std::size_t{1}, static_cast<std::size_t>(coverage.width)}) {
+        const std::vector<std::uint32_t> before = pixels;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            const std::uint32_t beside =
+                std::max(i >= stride ? before[i - stride] : 0, i + stride < before.size() ? before[i + stride] : 0);
+            if (beside > before[i]) pixels[i] += static_cast<std::uint32_t>(share * static_cast<float>(beside - before[i]));
+        }
+    }
 }
 
 } // namespace
@@ -115,10 +130,14 @@ Lettering render(const Run& run, int pixelSize, int outline) {
     while (top < bottom && isBlank(top)) ++top;
     while (top < bottom && isBlank(bottom - 1)) --bottom;
 
-    lettering.topLeft.y -= static_cast<float>(top);
-    lettering.bitmap = Bitmap(surface->w, bottom - top);
+    const float weight = faces.at(run.face).extraWeight * static_cast<float>(pixelSize);
+    const int margin = static_cast<int>(std::ceil(weight));
+    Bitmap& letters = lettering.bitmap = Bitmap(surface->w + 2 * margin, bottom - top + 2 * margin);
+    lettering.topLeft += {-margin, margin - top};
     for (int y = top; y < bottom; ++y)
-        for (int x = 0; x < surface->w; ++x) lettering.bitmap.at(x, y - top) = coverage(x, y) * 0x01010101;
+        for (int x = 0; x < surface->w; ++x) letters.at(x + margin, y - top + margin) = coverage(x, y);
+    for (int pass = 0; pass < margin; ++pass) fatten(letters, std::min(weight - static_cast<float>(pass), 1.F));
+    for (std::uint32_t& pixel : letters.pixels) pixel *= 0x01010101;
     return lettering;
 }
 

@@ -27,12 +27,12 @@ void addImages(Node& row) {
 
 void addTexts(Node& row) {
     constexpr std::array texts{"Serve every dish before their patience runs out!", "Подавайте блюда, пока гости не рассердились!",
-                               "ハンバーガーとジュースをどうぞ。おいしいですよ！", "한국어", "เสิร์ฟ\u200bอาหาร\u200bให้\u200bทัน\u200bก่อน\u200bที่\u200bลูกค้า\u200bจะ\u200bโกรธ"};
+                               "ハンバーガーとジュースをどうぞ。おいしいですよ！", "손님이 화내기 전에 음식을 서빙하세요!", "เสิร์ฟ\u200bอาหาร\u200bให้\u200bทัน\u200bก่อน\u200bที่\u200bลูกค้า\u200bจะ\u200bโกรธ"};
     float x = -760;
     for (const char* text : texts) {
         Node& panel = row.addImage("ui/panel", {std::exchange(x, x + 380), 0});
-        panel.image().size = {360, 260};
-        panel.addChild().add<Label>(text, 48, Vec2{290, 180});
+        panel.image().size = {370, 290};
+        panel.addChild("Fitted", {0, 8}).add<Label>(text, 48, Vec2{280, 180});
         auto& outlined = panel.addChild("Outlined", {0, -200}).setScale(0.5F).add<Label>(text, 64, Vec2{700, 180});
         outlined.colour = palette::cream;
         outlined.outlineWidth = 8;
