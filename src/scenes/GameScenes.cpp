@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "scenes/SaveWarning.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/menu/Menu.h"
 
@@ -8,6 +9,7 @@ namespace saltmarrow {
 void setUpGame() {
     defineMenuScenes();
     defineKitchenScenes();
+    addSaveWarning();
 }
 
 } // namespace saltmarrow

@@ -1,22 +1,16 @@
 #include "playtest/Session.h"
 
+#include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
 #include "engine/host/Window.h"
+#include "playtest/Stopwatch.h"
 #include "scenes/GameScenes.h"
-
-#include <cstdlib>
 
 namespace saltmarrow {
 namespace {
 
 constexpr int finger = 0;
 constexpr const char* customScene = "Custom";
-
-std::filesystem::path makeTemporaryFolder() {
-    std::string folder = (std::filesystem::temp_directory_path() / "saltmarrow-XXXXXX").string();
-    if (!mkdtemp(folder.data())) throw Error("no temporary folder can be made");
-    return folder;
-}
 
 bool isUnseen(const Node& node) {
     return !node.isActive() || node.opacity <= 0 || node.scale.x == 0 || node.scale.y == 0;
@@ -45,21 +39,16 @@ void collectLabels(const Node& node, std::vector<Label*>& found) {
 } // namespace
 
 Session::Session(Options chosen) : settings(std::move(chosen)) {
-    if (settings.dataFolder.empty()) temporaryFolder = makeTemporaryFolder();
-    if (settings.window) window = std::make_unique<Window>(Window::Options{});
+    if (settings.window) window = std::make_unique<Window>(Window::Options{.keepToDisplayRate = !settings.hurry});
     begin(Clock::wallMillisecondsAt(2026, 6, 1, 9), {});
 }
 
-Session::~Session() {
-    game.reset();
-    std::error_code ignored;
-    if (!temporaryFolder.empty()) std::filesystem::remove_all(temporaryFolder, ignored);
-}
+Session::~Session() = default;
 
 void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
     game = std::make_unique<Runtime>(Runtime::Options{
-        .dataFolder = temporaryFolder.empty() ? settings.dataFolder : temporaryFolder,
-        .saveToDisk = temporaryFolder.empty(),
+        .dataFolder = onDisk() ? settings.dataFolder : scratch.path,
+        .saveToDisk = onDisk(),
         .sound = settings.window,
         .seed = settings.seed,
         .wallMilliseconds = wallMilliseconds,
@@ -73,7 +62,7 @@ void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
 void Session::restart(double secondsAway) {
     const std::int64_t moment = game->clock.wallMilliseconds() + std::llround(secondsAway * 1000);
     game->quit();
-    const Store::Values saved = temporaryFolder.empty() ? Store::Values() : game->store.all();
+    const Store::Values saved = onDisk() ? Store::Values() : game->store.all();
     game.reset();
     begin(moment, saved);
 }
@@ -96,11 +85,19 @@ void Session::open(const Scenes::Builder& builder) {
 void Session::frame() {
     // Rounded up, so that a whole number of frames never falls a hair short of its time.
     const double length = std::ceil(1e6 / settings.framesPerSecond) / 1e6;
-    if (window) window->handleEvents(*game);
-    if (window && game->application.quitRequested) throw Error("the window was closed");
-    game->step(length);
-    if (window) window->present(*game);
+    window ? frameInWindow(length) : game->step(length);
     if (afterFrame) afterFrame();
+}
+
+void Session::frameInWindow(double length) {
+    if (drawing) window->handleEvents(*game);
+    if (game->application.quitRequested) throw Error("the window was closed");
+    Stopwatch watch;
+    game->step(length);
+    lastFrame.logicSeconds = watch.lap();
+    if (drawing) window->present(*game);
+    lastFrame.drawingSeconds = watch.lap();
+    lastFrame.drawCalls = window->renderer().drawCalls();
 }
 
 void Session::advance(double seconds) {

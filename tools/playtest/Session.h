@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 #include "engine/host/Runtime.h"
+#include "playtest/TemporaryFolder.h"
 
 namespace saltmarrow {
 
@@ -18,6 +19,8 @@ public:
         std::filesystem::path dataFolder;
         /// Shows the game in a window, at its true pace.
         bool window = false;
+        /// In a window: as fast as frames can be drawn.
+        bool hurry = false;
     };
 
     /// A game with its lasting services and no scene yet: set up the store, then launch() or open().
@@ -70,14 +73,23 @@ public:
     /// Called after every frame, if set.
     std::function<void()> afterFrame;
 
+    /// In a window: whether frames are drawn, and what the last one cost.
+    bool drawing = true;
+    struct Cost {
+        double logicSeconds = 0, drawingSeconds = 0;
+        int drawCalls = 0;
+    } lastFrame;
+
     Runtime& runtime() { return *game; }
     const Options& options() const { return settings; }
 
 private:
+    bool onDisk() const { return !settings.dataFolder.empty(); }
+    void frameInWindow(double length);
     void begin(std::int64_t wallMilliseconds, const Store::Values& saved);
 
     Options settings;
-    std::filesystem::path temporaryFolder;
+    TemporaryFolder scratch;
     std::unique_ptr<Window> window;
     std::unique_ptr<Runtime> game;
 };

@@ -20,7 +20,7 @@ int main(int argc, char** argv) try {
     options.add_flag("--rush", arguments.rush, "campaign: enter each world as soon as its stars allow");
     options.add_option("--taps", arguments.taps, "monkey: how many");
     options.add_option("--language", arguments.language, "shots: the language file");
-    options.add_option("--only", arguments.only, "shots: those whose names contain this");
+    options.add_option("--only", arguments.only, "shots, bench: those whose names contain this");
     options.add_flag("--verbose", verbose, "Print the game's log");
     for (const Verb* verb : Verb::all())
         options.add_subcommand(verb->name, verb->help)->add_option("subject", arguments.subject);

@@ -54,6 +54,7 @@ Window::~Window() {
 }
 
 void Window::run(Runtime& game) {
+    bool first = true;
     for (double last = secondsNow(); !game.application.quitRequested;) {
         handleEvents(game);
         const double now = secondsNow();
@@ -61,6 +62,7 @@ void Window::run(Runtime& game) {
         game.clock.setWallMilliseconds(Clock::systemWallMilliseconds());
         if (!minimised) game.step(elapsed);
         present(game);
+        if (std::exchange(first, false)) logInfo("The first frame is on screen");
     }
 }
 

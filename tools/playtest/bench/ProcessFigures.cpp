@@ -1,0 +1,57 @@
+#include "playtest/Process.h"
+#include "playtest/Stopwatch.h"
+#include "playtest/bench/Bench.h"
+
+#include <csignal>
+
+namespace saltmarrow::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* firstFrame = "The first frame is on screen";
+
+double millisecondsToFirstFrame(std::vector<std::string> command) {
+    Stopwatch watch;
+    Process program(std::move(command));
+    program.awaitLine(firstFrame);
+    return watch.lap() * 1000;
+}
+
+} // namespace
+
+double emptyWindowMegabytes() {
+    Process empty({Process::besideThisOne("emptywindow")});
+    empty.awaitLine(firstFrame);
+    return Process::megabytes("VmHWM", std::to_string(empty.id()));
+}
+
+Figures measureLaunch(const Session::Options& options) {
+    constexpr int launches = 9;
+    std::vector<double> game, empty;
+    for (int i = 0; i < launches; ++i) {
+        empty.push_back(millisecondsToFirstFrame({Process::besideThisOne("emptywindow")}));
+        game.push_back(millisecondsToFirstFrame({Process::besideThisOne("saltmarrow"), "--verbose", "--data-dir", options.dataFolder}));
+    }
+    const double floor = percentile(empty, 0.5);
+    return {{"launch to first frame", "ms", percentile(game, 0.5), 2 * floor, floor}};
+}
+
+Figures measureInstalledSize(const Session::Options& options) {
+    Process({"cmake", "--install", Process::besideThisOne(""), "--strip", "--prefix", options.dataFolder}).finish();
+    std::uintmax_t bytes = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(options.dataFolder))
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    return {{"installed size", "MB", static_cast<double>(bytes) / (1024 * 1024), 40}};
+}
+
+Figures measureCleanBuild(const Session::Options& options) {
+    Stopwatch watch;
+    Process({"cmake", "-S", SALTMARROW_SOURCE, "-B", options.dataFolder, "--preset", "release", "-DCCACHE=OFF"}).finish();
+    Process({"cmake", "--build", options.dataFolder, "--target", "saltmarrow"}).finish();
+    const double game = watch.lap();
+    Process({"cmake", "--build", options.dataFolder}).finish();
+    return {{"clean build of the game", "s", game, 180}, {"clean build with tools and tests", "s", game + watch.lap(), 180}};
+}
+
+} // namespace saltmarrow::bench
