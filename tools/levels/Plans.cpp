@@ -34,7 +34,7 @@ CounterPlan cafe() {
     return {.gpNumber = 0, .foods = {Food::Cakes}, .jugs = {JugKind::CoffeeJuicer, JugKind::WafleJuicer},
             .pace = {1800, 1350}, .seconds = {64, 72}, .upgradesBy = {14, 31}, .lesson = "C1 D2 W1",
             .levels = {
-        {11, "C1 D2 W1", "",                        regulars, {coins,     dishRush,            thumbs}},
+        {11, "C1 D2 W1", "",                        regulars, {dishes,    coinRush,            thumbs}},
         {12, "C2",       "",                        regulars, {dishes,    coins + noBurn,      thumbRush}},
         {13, "C3",       "C1 C2 C3 D2 D2 W1 W1",    couples,  {coinRush,  thumbs,              dishes + noBin}},
         {14, "C4 C5",    "C3 C4 C5 D2 D2 W1 W1",    regulars, {coins,     dishRush,            thumbs + noBurn}},
