@@ -3,7 +3,7 @@
 build_packages=(
     g++ cmake ninja-build pkg-config ccache mold
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libgl1 libgl1-mesa-dri
-    libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libssl-dev
+    libzstd-dev libsqlite3-dev nlohmann-json3-dev libcurl4-openssl-dev libzip-dev libssl-dev
     libspdlog-dev libfmt-dev libcli11-dev libgtest-dev libgmock-dev libcpp-httplib-dev
     librsvg2-dev libxml2-dev libharfbuzz-bin fonts-comfortaa fonts-noto-cjk fonts-noto-core
 )

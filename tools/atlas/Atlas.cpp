@@ -1,7 +1,7 @@
 #include "atlas/Atlas.h"
 
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <zstd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -38,12 +38,16 @@ public:
         return Spot{best.x + gutter, best.y + gutter};
     }
 
-    void save(const std::filesystem::path& file) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.argb.data(), used.x, used.y, 32, pageSide * 4,
-                                                                  SDL_PIXELFORMAT_ARGB8888);
-        const bool saved = IMG_SavePNG(surface, file.c_str()) == 0;
-        SDL_FreeSurface(surface);
-        if (!saved) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    /// Bare pixels under Zstandard: as small as a PNG, and unpacked several times faster.
+    std::string packed() const {
+        constexpr int effort = 12;
+        Pixels cropped(used.x, used.y);
+        for (int y = 0; y < used.y; ++y)
+            for (int x = 0; x < used.x; ++x) cropped.at(x, y) = pixels.at(x, y);
+        const std::size_t size = cropped.argb.size() * sizeof(std::uint32_t);
+        std::string bytes(ZSTD_compressBound(size), 0);
+        bytes.resize(ZSTD_compress(bytes.data(), bytes.size(), cropped.argb.data(), size, effort));
+        return bytes;
     }
 
     Spot used{0, 0};
@@ -52,6 +56,11 @@ private:
     Pixels pixels{pageSide, pageSide};
     std::array<int, pageSide> skyline{};
 };
+
+void write(const std::filesystem::path& file, const std::string& bytes) {
+    if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
+        throw std::runtime_error("cannot write " + file.string());
+}
 
 bool isOpaque(const Pixels& pixels) {
     return std::ranges::all_of(pixels.argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
@@ -78,11 +87,11 @@ void writeAtlas(std::vector<RenderedSprite> sprites, const std::filesystem::path
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     std::string index;
     for (std::size_t page = 0; page < pages.size(); ++page) {
-        const std::string picture = fmt::format("{}-{}.png", file.stem().string(), page);
-        pages[page].save(file.parent_path() / picture);
+        const std::string picture = fmt::format("{}-{}.pixels", file.stem().string(), page);
+        write(file.parent_path() / picture, pages[page].packed());
         index += fmt::format("page {} {} {}\n{}", picture, pages[page].used.x, pages[page].used.y, entries[page]);
     }
-    if (!(std::ofstream(file) << index << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    write(file, index);
 }
 
 } // namespace saltmarrow::atlas

@@ -5,7 +5,7 @@
 
 namespace saltmarrow::atlas {
 
-/// Writes the index `file` and, beside it, as many premultiplied PNG pages as the sprites need.
+/// Writes the index `file` and, beside it, as many pages of premultiplied pixels as the sprites need.
 void writeAtlas(std::vector<RenderedSprite> sprites, const std::filesystem::path& file);
 
 /// Writes one PNG that shows each sprite with its name and pivot; large ones are shrunk unless `fullSize`.

@@ -13,6 +13,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr Rect pageSizes{{1, 1}, {4096, 4096}};
+
 class Library {
 public:
     Library() {
@@ -30,7 +32,7 @@ public:
         for (std::string kind, name; in >> kind >> name;) {
             if (kind == "page") page = &readPage(in, file.parent_path() / fs::path(name).filename());
             const bool known = kind == "page" || (kind == "sprite" && page && readSprite(in, name, *page));
-            if (!known || !in || page->size.x <= 0 || page->size.y <= 0)
+            if (!known || !in || !pageSizes.contains(page->size))
                 throw Error("the atlas {} is malformed", file.string());
         }
     }

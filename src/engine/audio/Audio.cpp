@@ -2,15 +2,25 @@
 
 #include "engine/audio/Mixer.h"
 
+#include <utility>
+
 namespace saltmarrow {
 
-Audio::Audio(bool useDevice) : mixer(useDevice ? Mixer::open() : nullptr) {}
+Audio::Audio(bool useDevice) : deviceWanted(useDevice) {}
 
 Audio::~Audio() = default;
+
+/// Not at launch, which finding the device would hold up.
+void Audio::openDevice() {
+    if (!std::exchange(deviceWanted, false)) return;
+    mixer = Mixer::open();
+    setMusicVolume(trackVolume);
+}
 
 void Audio::playEffect(const std::string& clip, float volume) {
     if (clip.empty() || isHeld()) return;
     if (onEffect) onEffect(clip, volume);
+    openDevice();
     if (mixer) mixer->playEffect(clip, volume);
 }
 
@@ -25,6 +35,7 @@ void Audio::setMusic(std::string clip) {
 
 void Audio::playMusic() {
     playing = !track.empty();
+    openDevice();
     if (!mixer || !playing) return;
     mixer->playMusic(track);
     Mixer::setPaused(isHeld());

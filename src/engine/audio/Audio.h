@@ -37,11 +37,14 @@ public:
     std::function<void(const std::string& clip, float volume)> onEffect;
 
 private:
+    void openDevice();
+
     std::unique_ptr<Mixer> mixer;
     std::string track;
     float trackVolume = 1;
     int holds = 0;
     bool playing = false;
+    bool deviceWanted;
 };
 
 /// The running game's sound.

@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -25,6 +26,16 @@ int level(float volume) {
     return static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME);
 }
 
+/// On a machine without a sound card ALSA prints a page of complaints, which are no news to its owner.
+void hushAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    struct Silent {
+        static void handler(const char*, int, const char*, int, const char*, ...) {}
+    };
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"); setHandler && !isVerbose())
+        reinterpret_cast<int (*)(Handler)>(setHandler)(Silent::handler);
+}
+
 } // namespace
 
 struct Mixer::Track {
@@ -32,6 +43,7 @@ struct Mixer::Track {
 };
 
 std::unique_ptr<Mixer> Mixer::open() {
+    hushAlsa();
     if (Mix_OpenAudio(sampleRate, MIX_DEFAULT_FORMAT, 2, bufferFrames) != 0) {
         logInfo("Playing without sound: {}", SDL_GetError());
         return nullptr;

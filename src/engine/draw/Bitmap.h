@@ -3,9 +3,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace saltmarrow {
+
+struct AtlasPage;
 
 struct Bitmap {
     int width = 0;
@@ -19,9 +23,12 @@ struct Bitmap {
     std::uint32_t& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const std::uint32_t& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
-    /// Both fail with an Error.
-    static Bitmap load(const std::filesystem::path& file);
+    /// Fails with an Error.
     void savePng(const std::filesystem::path& file) const;
 };
+
+/// Unpacks an atlas page a few rows at a time, so that it is never in memory twice. An Error when it is damaged.
+void readPage(const AtlasPage& page,
+              const std::function<void(int firstRow, std::span<const std::uint32_t> pixels)>& take);
 
 } // namespace saltmarrow

@@ -6,6 +6,8 @@ namespace saltmarrow {
 namespace {
 
 constexpr float invisible = 0.5F / 255;
+/// In corners. Software GL splits a longer run in the middle of a rectangle, and then draws all of it slowly.
+constexpr std::size_t largestBatch = 990;
 
 std::array<std::uint8_t, 4> premultiplied(const Colour& colour) {
     const float alpha = std::clamp(colour.a, 0.F, 1.F);
@@ -49,16 +51,20 @@ void Painter::visit(const Node& node, const Transform& parentToCanvas, float par
     clip = outerClip;
 }
 
-/// A polygon may join an earlier batch of its page as long as nothing drawn since then lies under it.
+/// A polygon joins the earliest batch of its page that it can, without passing under anything drawn since.
 Batch& Painter::batchFor(const Brush& brush, const Rect& area) {
     // An opaque polygon does not mind being blended; only a large one is worth a batch of its own.
     constexpr float largeArea = 150'000;
     const bool opaque = brush.opaque && area.width() * area.height() > largeArea;
+    Batch* earliest = nullptr;
     for (std::size_t i = used; i-- > 0;) {
         Batch& batch = batches[i];
-        if (batch.page == brush.page && (batch.opaque ? brush.opaque : !opaque)) return batch;
+        const bool suits = batch.page == brush.page && (batch.opaque ? brush.opaque : !opaque);
+        if (suits && batch.indices.size() < largestBatch) earliest = &batch;
         if (std::ranges::any_of(batch.covered, [&area](const Rect& other) { return other.overlaps(area); })) break;
     }
+    if (earliest) return *earliest;
+
     if (used == batches.size()) batches.emplace_back();
     Batch& batch = batches[used++];
     batch.page = brush.page;
@@ -90,6 +96,8 @@ void Painter::polygon(const Brush& brush, Polygon shape) {
     for (int i = 0; i < shape.count; ++i)
         batch.vertices.push_back({screen(shape.corners[i].at), rgba, shape.corners[i].uv});
     for (int i = 2; i < shape.count; ++i) batch.indices.insert(batch.indices.end(), {base, base + i - 1, base + i});
+    // Software GL draws upright rectangles several times faster, but looks for them only in whole pairs of triangles.
+    if (shape.count % 2 == 1) batch.indices.insert(batch.indices.end(), 3, base);
 }
 
 void Painter::sprite(Sprite picture, const Transform& toCanvas, Colour tint) {

@@ -39,16 +39,15 @@ Vec2 Renderer::outputSize() const {
     return {width, height};
 }
 
-void Renderer::upload(SDL_Texture* texture, const Bitmap& bitmap, TextCache::Rows rows) const {
-    if (rows.first >= rows.end) return;
-    const SDL_Rect area{0, rows.first, bitmap.width, rows.end - rows.first};
-    std::span pixels(&bitmap.at(0, rows.first), static_cast<std::size_t>(area.w) * area.h);
+void Renderer::upload(const AtlasPage& page, int firstRow, std::span<const std::uint32_t> pixels) {
+    const int width = static_cast<int>(page.size.x);
+    const SDL_Rect area{0, firstRow, width, static_cast<int>(pixels.size()) / width};
     std::vector<std::uint32_t> straight;
     if (!blendsPremultiplied) {
         std::ranges::transform(pixels, std::back_inserter(straight), straightened);
         pixels = straight;
     }
-    SDL_UpdateTexture(texture, &area, pixels.data(), bitmap.width * 4);
+    SDL_UpdateTexture(textureOf(&page), &area, pixels.data(), width * 4);
 }
 
 SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
@@ -56,14 +55,11 @@ SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
     SDL_Texture*& texture = textures[page];
     if (texture) return texture;
 
-    const bool isText = page == &painter.text.page;
-    const Bitmap loaded = isText ? Bitmap() : Bitmap::load(page->file);
-    const Bitmap& bitmap = isText ? painter.text.bitmap() : loaded;
-    texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                static_cast<int>(page->size.x), static_cast<int>(page->size.y));
     if (!texture) throw Error("there is no room for the picture {}: {}", page->file, SDL_GetError());
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    upload(texture, bitmap, {0, bitmap.height});
+    if (page != &painter.text.page) readPage(*page, std::bind_front(&Renderer::upload, this, std::cref(*page)));
     return texture;
 }
 
@@ -79,7 +75,11 @@ void Renderer::releaseUnused(std::span<const Batch> batches) {
 void Renderer::draw(const Scenes& scenes) {
     const std::span<const Batch> batches = painter.paint(scenes.world(), outputSize());
     if (std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount()) releaseUnused(batches);
-    upload(textureOf(&painter.text.page), painter.text.bitmap(), painter.text.takeChangedRows());
+    if (const auto [first, end] = painter.text.takeChangedRows(); first < end) {
+        const Bitmap& letters = painter.text.bitmap();
+        upload(painter.text.page, first,
+               {&letters.at(0, first), static_cast<std::size_t>(letters.width) * (end - first)});
+    }
 
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
     SDL_SetRenderDrawColor(renderer, byte(Painter::margin.r), byte(Painter::margin.g), byte(Painter::margin.b), 255);

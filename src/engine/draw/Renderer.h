@@ -24,7 +24,7 @@ public:
 
 private:
     SDL_Texture* textureOf(const AtlasPage* page);
-    void upload(SDL_Texture* texture, const Bitmap& bitmap, TextCache::Rows rows) const;
+    void upload(const AtlasPage& page, int firstRow, std::span<const std::uint32_t> pixels);
     void releaseUnused(std::span<const Batch> batches);
 
     SDL_Renderer* renderer;

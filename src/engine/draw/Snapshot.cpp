@@ -65,6 +65,15 @@ void fillTriangle(Bitmap& target, const Bitmap* texture, std::array<Vertex, 3> c
     }
 }
 
+Bitmap wholePage(const AtlasPage& page, const TextCache& text) {
+    Bitmap bitmap(static_cast<int>(page.size.x), static_cast<int>(page.size.y));
+    const auto take = [&bitmap](int row, std::span<const std::uint32_t> pixels) {
+        std::ranges::copy(pixels, &bitmap.at(0, row));
+    };
+    &page == &text.page ? take(0, text.bitmap().pixels) : readPage(page, take);
+    return bitmap;
+}
+
 } // namespace
 
 Bitmap snapshot(const Node& root, Vec2 size) {
@@ -75,13 +84,8 @@ Bitmap snapshot(const Node& root, Vec2 size) {
     Painter painter;
     std::map<const AtlasPage*, Bitmap> pages;
     for (const Batch& batch : painter.paint(root, size)) {
-        const Bitmap* texture = nullptr;
-        if (batch.page == &painter.text.page) {
-            texture = &painter.text.bitmap();
-        } else if (batch.page) {
-            if (!pages.contains(batch.page)) pages[batch.page] = Bitmap::load(batch.page->file);
-            texture = &pages[batch.page];
-        }
+        if (batch.page && !pages.contains(batch.page)) pages[batch.page] = wholePage(*batch.page, painter.text);
+        const Bitmap* texture = batch.page ? &pages[batch.page] : nullptr;
         const auto corner = [&batch](std::size_t i) { return batch.vertices[batch.indices[i]]; };
         for (std::size_t i = 0; i < batch.indices.size(); i += 3)
             fillTriangle(picture, texture, {corner(i), corner(i + 1), corner(i + 2)});

@@ -12,10 +12,15 @@ TextCache::Shelf* TextCache::shelfFor(int width, int height) {
     for (Shelf& shelf : shelves)
         if (shelf.height >= height && shelf.height < 2 * height && shelf.filled + width <= pixels.width) return &shelf;
 
-    const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
-    if (top + height <= pixels.height) return &shelves.emplace_back(Shelf{top, height, 0});
-    full = true;
-    return nullptr;
+    const int top = pixels.height;
+    if (top + height > static_cast<int>(page.size.y)) {
+        full = true;
+        return nullptr;
+    }
+    pixels.height += height;
+    pixels.pixels.reserve(static_cast<std::size_t>(page.size.x * page.size.y));
+    pixels.pixels.resize(static_cast<std::size_t>(pixels.width) * pixels.height);
+    return &shelves.emplace_back(Shelf{top, height, 0});
 }
 
 const TextCache::Line& TextCache::line(const std::string& text, int pixelSize, int outline) {
@@ -46,7 +51,8 @@ bool TextCache::emptyIfFull() {
     if (!std::exchange(full, false)) return false;
     lines.clear();
     shelves.clear();
-    std::ranges::fill(pixels.pixels, 0);
+    pixels = Bitmap(pixels.width, 0);
+    changed = {};
     return true;
 }
 

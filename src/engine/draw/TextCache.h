@@ -41,7 +41,7 @@ private:
 
     std::map<std::tuple<int, int, std::string>, Line, std::less<>> lines;
     std::vector<Shelf> shelves;
-    Bitmap pixels{static_cast<int>(page.size.x), static_cast<int>(page.size.y)};
+    Bitmap pixels{static_cast<int>(page.size.x), 0}; // grows with the shelves
     Rows changed;
     bool full = false;
 };
