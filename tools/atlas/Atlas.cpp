@@ -12,6 +12,7 @@ namespace {
 
 constexpr int pageSide = 2048;
 constexpr int gutter = 1; // repeats the sprite's edge, so that filtering never reads a neighbour
+constexpr std::size_t smallestBackdrop = 400'000; // pixels
 
 struct Spot {
     int x, y;
@@ -51,6 +52,8 @@ public:
     }
 
     Spot used{0, 0};
+    /// Backdrops keep to themselves, so that a screen which borrows one dish does not load a whole room.
+    bool forBackdrops = false;
 
 private:
     Pixels pixels{pageSide, pageSide};
@@ -73,9 +76,10 @@ void writeAtlas(std::vector<RenderedSprite> sprites, const std::filesystem::path
     std::vector<Page> pages;
     std::vector<std::string> entries;
     for (const auto& [name, pixels, box, slice] : sprites) {
+        const bool backdrop = isOpaque(pixels) && pixels.argb.size() >= smallestBackdrop;
         for (std::size_t page = 0;; ++page) {
-            if (page == pages.size()) pages.emplace_back(), entries.emplace_back();
-            const auto spot = pages[page].place(pixels);
+            if (page == pages.size()) pages.emplace_back().forBackdrops = backdrop, entries.emplace_back();
+            const auto spot = pages[page].forBackdrops == backdrop ? pages[page].place(pixels) : std::nullopt;
             if (!spot) continue;
             entries[page] += fmt::format("sprite {} {} {} {} {}  {:g} {:g} {:g} {:g}  {:g} {:g} {:g} {:g}  {:d}\n",
                                          name, spot->x, spot->y, pixels.width, pixels.height, box.x, box.y, box.width,

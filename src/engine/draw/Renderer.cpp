@@ -4,6 +4,9 @@
 #include "engine/scene/Scenes.h"
 
 #include <SDL.h>
+#include <malloc.h>
+
+#include <set>
 
 namespace saltmarrow {
 namespace {
@@ -27,6 +30,9 @@ Renderer::Renderer(SDL_Window* window, bool vsync)
     : renderer(SDL_CreateRenderer(window, -1, vsync ? SDL_RENDERER_PRESENTVSYNC : 0)),
       blendsPremultiplied(SDL_SetRenderDrawBlendMode(renderer, premultipliedBlend()) == 0) {
     if (!renderer) throw Error("nothing can be drawn in the window: {}", SDL_GetError());
+    // Under software GL a texture is ordinary memory. This makes a freed one go back to the system.
+    constexpr int largeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
 }
 
 Renderer::~Renderer() {
@@ -63,18 +69,27 @@ SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
     return texture;
 }
 
-void Renderer::releaseUnused(std::span<const Batch> batches) {
-    std::erase_if(textures, [&](const auto& entry) {
-        const auto& [page, texture] = entry;
-        const bool used = page == &painter.text.page || std::ranges::find(batches, page, &Batch::page) != batches.end();
-        if (!used) SDL_DestroyTexture(texture);
-        return !used;
+/// Pages that are out of sight stay for as long as the scene does, unless a new one would exceed the budget.
+void Renderer::makeRoomFor(std::span<const Batch> batches, bool newScene) {
+    constexpr float budget = 15e6; // pixels
+    std::set<const AtlasPage*> wanted{&painter.text.page};
+    for (const Batch& batch : batches)
+        if (batch.page) wanted.insert(batch.page);
+
+    float held = 0, missing = 0;
+    for (const auto& [page, texture] : textures) held += page->size.x * page->size.y;
+    for (const AtlasPage* page : wanted) missing += textures.contains(page) ? 0 : page->size.x * page->size.y;
+    if (!newScene && (missing == 0 || held + missing <= budget)) return;
+
+    std::erase_if(textures, [&wanted](const auto& entry) {
+        if (!wanted.contains(entry.first)) SDL_DestroyTexture(entry.second);
+        return !wanted.contains(entry.first);
     });
 }
 
 void Renderer::draw(const Scenes& scenes) {
     const std::span<const Batch> batches = painter.paint(scenes.world(), outputSize());
-    if (std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount()) releaseUnused(batches);
+    makeRoomFor(batches, std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount());
     if (const auto [first, end] = painter.text.takeChangedRows(); first < end) {
         const Bitmap& letters = painter.text.bitmap();
         upload(painter.text.page, first,
