@@ -1,4 +1,5 @@
 #include "engine/Stage.h"
+#include "scenes/GameScenes.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +85,7 @@ TEST_F(Scene, ABackgroundLoadWaitsForItsActivationAndOnlyKeptRootsSurvive) {
     game.advance(2);
     EXPECT_EQ(load->progress, SceneLoad::ready);
     EXPECT_TRUE(plain);
+    scenes().loadInBackground(firstSceneName)->allowActivation = false;
     load->allowActivation = true;
     game.frame();
     EXPECT_TRUE(load->isDone && kept && !plain && !child);

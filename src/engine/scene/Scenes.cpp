@@ -24,9 +24,7 @@ std::shared_ptr<SceneLoad> Scenes::loadInBackground(std::string_view name) {
         logError("There is no scene '{}' to load", name);
         return nullptr;
     }
-    loading = std::make_shared<SceneLoad>();
-    loading->name = name;
-    return loading;
+    return loading.emplace_back(std::make_shared<SceneLoad>(SceneLoad{std::string(name)}));
 }
 
 Node& Scenes::addRoot(std::string name) {
@@ -106,31 +104,31 @@ void Scenes::retireTree(Node& node) {
 
 void Scenes::advanceLoad() {
     constexpr float progressPerFrame = 0.3F;
-    if (!loading) return;
-    if (loading->progress < SceneLoad::ready) {
-        loading->progress = std::min(loading->progress + progressPerFrame, SceneLoad::ready);
-    } else if (loading->allowActivation) {
-        const auto request = std::exchange(loading, nullptr);
-        request->progress = 1;
-        request->isDone = true;
-        activate(request->name);
+    for (const auto& request : loading) {
+        if (request->progress >= SceneLoad::ready && request->allowActivation) {
+            request->progress = 1;
+            request->isDone = true;
+            return activate(request->name);
+        }
+        request->progress = std::min(request->progress + progressPerFrame, SceneLoad::ready);
     }
 }
 
-void Scenes::activate(const std::string& name) {
+void Scenes::activate(std::string name) {
+    loading.clear();
     for (Node* rootNode : top->children())
         if (std::ranges::find(kept, Link(*rootNode)) == kept.end()) rootNode->destroy();
     removeDoomed();
 
-    sceneName = name;
+    sceneName = std::move(name);
     ++loads;
-    sceneRoot = addRoot(name);
+    sceneRoot = addRoot(sceneName);
     sceneRoot->setSiblingIndex(0);
     building = true;
-    builders.at(name)(*sceneRoot);
+    builders.at(sceneName)(*sceneRoot);
     building = false;
     wakeAndStart();
-    broadcast([&name](Component& component) { component.onSceneLoaded(name); });
+    broadcast([this](Component& component) { component.onSceneLoaded(sceneName); });
     removeDoomed();
 }
 

@@ -29,7 +29,7 @@ public:
     bool isDefined(std::string_view name) const { return builders.contains(name); }
     /// Replaces the scene at the end of the frame. An unknown name is logged and changes nothing.
     void load(std::string_view name);
-    /// The same over a few frames; none for an unknown name.
+    /// The same over a few frames; none for an unknown name. The first of several loads to activate ends the rest.
     std::shared_ptr<SceneLoad> loadInBackground(std::string_view name);
     const std::string& currentName() const { return sceneName; }
     /// Counts the scenes loaded so far, so that a reload can be told from no load.
@@ -70,14 +70,14 @@ private:
     void removeDoomed();
     void retireTree(Node& node);
     void advanceLoad();
-    void activate(const std::string& name);
+    void activate(std::string name);
 
     std::map<std::string, Builder, std::less<>> builders;
     std::unique_ptr<Node> top;
     Link<Node> sceneRoot;
     Links<Node> kept, doomed;
     Links<Component> asleep, unstarted, updating;
-    std::shared_ptr<SceneLoad> loading;
+    std::vector<std::shared_ptr<SceneLoad>> loading;
     std::string sceneName;
     std::uint64_t componentsAdded = 0;
     int loads = 0;
