@@ -79,6 +79,8 @@ Node& addTitlePicture(Node& parent, std::string name);
 LoadingScreen& addLoadingScreen(Node& parent);
 /// A world's restaurant, standing on `at`.
 Node& addRestaurant(Node& parent, int world, Vec2 at, float scale = 1);
+/// As a key.
+std::string_view nameOfWorld(int world);
 /// A card with the restaurant, name and levels of a world.
 Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick);
 /// A round button with a caption under it.

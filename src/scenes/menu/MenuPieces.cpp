@@ -31,14 +31,18 @@ Node& addRestaurant(Node& parent, int world, Vec2 at, float scale) {
     return parent.addImage(fmt::format("restaurants/world{}", world), at).setScale(scale);
 }
 
-Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
+std::string_view nameOfWorld(int world) {
     constexpr std::array names{"Sunny Beach", "Blossom Harbour", "Golden Fields", "Lantern Bay"};
+    return names.at(static_cast<std::size_t>(world - 1));
+}
+
+Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
     const auto index = static_cast<std::size_t>(world - 1);
     constexpr Vec2 size{330, 400};
     Node& card = addPanel(parent, "ui/card", at, size, fmt::format("World {}", world)).setTapArea(size);
     addPanel(card, "ui/inset", {0, 58}, {294, 250});
     addRestaurant(card, world, {0, -48}, 0.52F);
-    addText(card, names[index], {0, -104}, body({296, 64}, 32));
+    addText(card, nameOfWorld(world), {0, -104}, body({296, 64}, 32));
     Label& levels = addValue(card, "Levels", {0, -154}, {26, {290, 36}, palette::teal});
     setText(levels, "Levels {0} - {1}", worldTable[index].firstLevel, worldTable[index].lastLevel);
     return card.add<Button>(std::move(onClick));

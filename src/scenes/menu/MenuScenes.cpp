@@ -10,6 +10,7 @@
 #include "meta/menu/SmallComponents.h"
 #include "platform/Notices.h"
 #include "scenes/GameScenes.h"
+#include "scenes/upgrades/UpgradeScenes.h"
 #include "services/consent/Consent.h"
 
 namespace saltmarrow {
@@ -60,6 +61,7 @@ void buildMainMenu(Node& root) {
     addTitleScreen(menu);
     addWorldDialogs(menu);
     addTargetScreens(menu);
+    addUpgradeScreen(menu);
     addBuffet(menu);
     addWallet(menu);
     addVideoRewards(menu);
