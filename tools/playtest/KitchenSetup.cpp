@@ -97,6 +97,7 @@ const char* nameOf(Counter counter) {
 
 void skipIntroductions() {
     store().setInt("isGirlDisplayed", 1);
+    store().setInt(autoServeBoostFirstUse, 1);
     for (const auto& story : readStories()) store().setInt(story.toldKey(), 1);
     for (const TutorialStep& step : tutorialSteps) store().setInt(step.flag, 1);
     for (int level : levelNumberForTutorial) store().setInt(keyOf(tutorialLevel1Status, level), 1);

@@ -21,7 +21,7 @@ const char* nameOf(Counter counter);
 
 // These change the save, so they come before a level is opened.
 
-/// Marks the welcome, the story and every step of the tutorial as seen.
+/// Marks the welcome, the story, every step of the tutorial and the free auto-serve offer as seen.
 void skipIntroductions();
 /// Opens every stove, plate, glass and item and gives everything its finest look. Prices and times stay as they are.
 void buyEverything();

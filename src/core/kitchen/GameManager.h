@@ -76,7 +76,7 @@ public:
     bool sideTargetStatus = false; ///< The side rule has been broken.
     bool isTimeOut = false;
     bool isGameCompleted = false; ///< Play has stopped; a bought offer starts it again.
-    bool hasEnded = false; ///< The verdict is in.
+    bool hasEnded = false;        ///< The verdict is in.
     bool isSucceeded = false;
 
     void onStart() override;
@@ -163,6 +163,7 @@ private:
     Handle firstCustomers;
     int itemIsInBinCount = 0, angryCustomerCounter = 0;
     int warningDialogueCounter = 0, randomGemNumber = 0;
+    bool offerWaitsForShop = false; ///< The auto-serve dialog leads to the shop too, with no offer to return to.
 };
 
 } // namespace saltmarrow

@@ -24,15 +24,19 @@ struct Offer {
 
 /// By what the level ran out of.
 constexpr Offer offers[] = {
-    {"Out of Time!", "Want 40 Seconds More?", "more_time_offer_shown", "get_more_time_offer_purchased", GameConstants::wantMoreTimeCounter},
-    {"Out of Customers!", "Want 4 Customers More?", "more_customer_offer_shown", "get_more_customers_offer_purchased", GameConstants::wantMoreCustomersCounter},
+    {"Out of Time!", "Want 40 Seconds More?", "more_time_offer_shown", "get_more_time_offer_purchased",
+     GameConstants::wantMoreTimeCounter},
+    {"Out of Customers!", "Want 4 Customers More?", "more_customer_offer_shown", "get_more_customers_offer_purchased",
+     GameConstants::wantMoreCustomersCounter},
 };
 
 constexpr int offersPerLevel = 2;
 constexpr int lowestPrice = 30, highestPrice = 39;
 constexpr Pop usualPop{1.1F, 0.3F, 1, 0.3F};
 
-bool canAfford(int gems) { return ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get() >= gems; }
+bool canAfford(int gems) {
+    return ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get() >= gems;
+}
 
 void closeWithSound(Dialog& dialog, Dialog::Then then) {
     if (!dialog.close(usualPop, std::move(then))) return;
@@ -55,7 +59,9 @@ void GameManager::showWarningDialogue() {
     SoundManager::popUpSound();
 }
 
-void GameManager::clickOnNoButtonOdWarningDialogue() { closeWithSound(*warningDialogue, [this] { levelFailed(TargetMissed); }); }
+void GameManager::clickOnNoButtonOdWarningDialogue() {
+    closeWithSound(*warningDialogue, [this] { levelFailed(TargetMissed); });
+}
 
 void GameManager::clickOnBuyButtonOfWarningDialogue() {
     closeWithSound(*warningDialogue, [this] { canAfford(randomGemNumber) ? resumeWithOffer() : openShopDialogue(); });
@@ -81,13 +87,20 @@ void GameManager::resumeWithOffer() {
 
 void GameManager::openShopDialogue() {
     SoundManager::popUpSound();
+    offerWaitsForShop = true;
     shopDialogue->open(usualPop);
     CustomAnalytics::logDesignEvent("open_shop_levelfail_warning");
 }
 
-void GameManager::clickOnCrossButtonOfShop() { closeWithSound(*shopDialogue, [this] { showWarningDialogue(); }); }
+void GameManager::clickOnCrossButtonOfShop() {
+    closeWithSound(*shopDialogue, [this] {
+        if (std::exchange(offerWaitsForShop, false)) showWarningDialogue();
+    });
+}
 
-void GameManager::callRateDialogue() { rateDialogue->openAndPause({1.1F, 0.3F, 1.15F, 0.3F}); }
+void GameManager::callRateDialogue() {
+    rateDialogue->openAndPause({1.1F, 0.3F, 1.15F, 0.3F});
+}
 
 void GameManager::clickOnLikeButton() {
     store().setInt(GameConstants::callRateDialogue, 1);
@@ -101,7 +114,9 @@ void GameManager::clickOnDontLikeButton() {
     commonThingsOnRateDialogue("Don't Like Button Pressed from Rate Dialogue");
 }
 
-void GameManager::clickOnNotNow() { commonThingsOnRateDialogue("Not Now Button Pressed from Rate Dialogue"); }
+void GameManager::clickOnNotNow() {
+    commonThingsOnRateDialogue("Not Now Button Pressed from Rate Dialogue");
+}
 
 void GameManager::commonThingsOnRateDialogue(std::string_view text) {
     gameClock().timeScale = 1;

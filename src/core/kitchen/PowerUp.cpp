@@ -5,6 +5,7 @@
 #include "core/screens/SoundManager.h"
 #include "services/AdsManager.h"
 #include "services/CustomAnalytics.h"
+#include "upgrades/AutoServeCustomerBoost.h"
 
 namespace saltmarrow {
 
@@ -48,6 +49,14 @@ void PowerUp::resetPowerUps() {
 void PowerUp::autoServePowerUpisActive() {
     isAutoServeActive = true;
     gameManager->autoServePowerUpisActive();
+}
+
+void PowerUp::clickOnAutoServePowerUp() {
+    if (autoServe) autoServe->sparkles->show();
+}
+
+void PowerUp::diableAutoServe() {
+    if (autoServe) autoServe->unBoostItem();
 }
 
 } // namespace saltmarrow

@@ -6,6 +6,7 @@
 
 namespace saltmarrow {
 
+class AutoServeCustomerBoost;
 class GameManager;
 
 class PowerUp : public Component {
@@ -13,6 +14,8 @@ public:
     enum Boost { HappyCustomers, NoBurn, InstantCooking, DoubleCoins, boostCount };
 
     Link<GameManager> gameManager;
+    /// A buffet has none.
+    Link<AutoServeCustomerBoost> autoServe;
     /// The icon slots, in the order they are filled, in the space of the icons' parent.
     std::vector<Vec2> positions;
     std::array<Link<Node>, boostCount> powerUpImages;
@@ -23,6 +26,9 @@ public:
     /// Boosts last for one level.
     void resetPowerUps();
     void autoServePowerUpisActive();
+    /// Makes the auto-serve button sparkle.
+    void clickOnAutoServePowerUp();
+    void diableAutoServe();
 
 private:
     std::size_t slotsTaken = 0;

@@ -8,6 +8,7 @@
 #include "scenes/counters/Counters.h"
 #include "scenes/kitchen/CustomerBuilder.h"
 #include "scenes/kitchen/KitchenUi.h"
+#include "scenes/upgrades/UpgradeScenes.h"
 #include "serving/addons/AddOnManager.h"
 #include "serving/holders/CupCakes.h"
 #include "serving/holders/GlassHolderManager.h"
@@ -93,6 +94,7 @@ void buildKitchen(Node& root, CounterBuilder buildCounter) {
 
     addKitchenUi(root, game);
     addBoostIcons(game);
+    if (!isBuffetLevel(level.levelNumber)) addAutoServe(game);
     if (Node* targetIcon = root.find("TargetIcon")) aimPaymentsAt(*game.customerManager, *targetIcon, *game.gamePlayUI);
 }
 

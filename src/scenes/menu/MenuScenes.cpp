@@ -61,6 +61,7 @@ void buildMainMenu(Node& root) {
     addTitleScreen(menu);
     addWorldDialogs(menu);
     addTargetScreens(menu);
+    addBoosts(menu);
     addUpgradeScreen(menu);
     addBuffet(menu);
     addWallet(menu);

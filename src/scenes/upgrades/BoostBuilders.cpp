@@ -21,11 +21,10 @@ struct BoostLook {
 };
 
 /// In the order of boostKinds.
-constexpr BoostLook boostLooks[] = {
-    {"no-burn", "No burn", "Nothing burns, however long it waits on the stove."},
-    {"instant", "Instant cook", "Food is ready as soon as it touches the stove."},
-    {"happy", "Happy guests", "Customers wait for their food and never get angry."},
-    {"double-coins", "Double coins", "Every customer pays twice as much."}};
+constexpr BoostLook boostLooks[] = {{"no-burn", "No burn", "Nothing burns, however long it waits on the stove."},
+                                    {"instant", "Instant cook", "Food is ready as soon as it touches the stove."},
+                                    {"happy", "Happy guests", "Customers wait for their food and never get angry."},
+                                    {"double-coins", "Double coins", "Every customer pays twice as much."}};
 constexpr BoostLook autoServeLook{"auto-serve", "Auto serve", "Auto Serve Cooked items!"};
 
 Sprite iconOf(const BoostLook& look) {
@@ -33,7 +32,7 @@ Sprite iconOf(const BoostLook& look) {
 }
 
 Sprite pictureOf(const BoostLook& look) {
-    return fmt::format("boosts/{}", look.icon);
+    return fmt::format("ui/boost-{}-big", look.icon);
 }
 
 /// Returns the label on it.
@@ -54,8 +53,8 @@ BoostDialog addBoostDialog(Node& parent, std::string name, const Action& onConfi
     auto [dialog, content] = addDialog(parent, {.name = std::move(name), .size = {940, 760}});
     constexpr Vec2 middle{0, 140};
     addRays(content, middle, 420);
-    Image& picture = addPulse(content.addImage({}, middle, "Picture"), 1.04F).image();
     addSparkles(content, middle, {420, 240});
+    Image& picture = addPulse(content.addImage({}, middle, "Picture"), 1.04F).image();
     addText(content, "Lasts for one level", {0, -148}, {28, {760, 40}, palette::teal});
     return {dialog, content, picture, addValue(content, "Statement", {0, -66}, body({800, 110}, 40)),
             addPurchaseButtons(content, "ui/gem", {0, -256}, onConfirm)};

@@ -12,7 +12,8 @@ PurchaseButtons addPurchaseButtons(Node& content, Sprite currency, Vec2 at, cons
     addText(missing, "You still need", {0, 40}, body({width, 40}, 30));
     addIcon(missing, currency, {-84, -16}, 60);
     return {.buyButton = buy.node(),
-            .shopButton = addButton(content, {"Shop", "Shop", "ui/plus", Tone::Green, at + aside, width}, onConfirm).node(),
+            .shopButton =
+                addButton(content, {"GetMore", "Shop", "ui/plus", Tone::Green, at + aside, width}, onConfirm).node(),
             .freeButton = addButton(content, {"Free", "Free", {}, Tone::Green, at, width}, onConfirm).node(),
             .priceText = labelOf(buy),
             .moreCoinsRequiredObject = missing,

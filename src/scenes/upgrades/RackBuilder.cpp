@@ -18,9 +18,9 @@ constexpr int shelfCount = 3;
 constexpr Vec2 slot{262, 278};
 /// Within a slot: where things stand, and the middle of the shelf's front edge.
 constexpr float standY = -68, edgeY = -106;
-constexpr Vec2 pictureBox{196, 150};
+constexpr Vec2 pictureBox{190, 150};
 constexpr float frame = 34, cabinetGap = 70;
-constexpr float windowHeight = 950, shelvesY = -26;
+constexpr float windowHeight = 950, shelvesY = -15;
 
 struct CabinetLook {
     const char* title;
@@ -43,7 +43,7 @@ float widthOf(Counter counter) {
 
 void addStars(UpgradeCard& card, int count) {
     for (int star = 0; star < count; ++star) {
-        Node& place = addIcon(card.node(), "ui/star-empty", {-112, standY + 26 + 33 * star}, 32, "Star");
+        Node& place = addIcon(card.node(), "ui/star-empty", {-106, standY + 26 + 33 * star}, 32, "Star");
         card.stars.emplace_back(addIcon(place, "ui/star", {}, 36));
     }
 }
@@ -61,18 +61,18 @@ UpgradeCard& addCard(Node& cabinet, UpgradeItemsManager& manager, const UpgradeK
     card.drawStage = [&look](Node& holder, int stage) { addStagePicture(holder, look, stage, pictureBox); };
     node.add<Button>(calls(card, &UpgradeCard::clickOnUpgrade));
 
-    addText(node, look.title, {0, 108}, body({slot.x - 12, 58}, 26));
-    card.picture = node.addChild("Picture", {8, standY - 8});
+    addText(node, look.title, {0, 108}, body({slot.x - 22, 58}, 26));
+    card.picture = node.addChild("Picture", {14, standY - 8});
     card.celebration = card.picture->add<Animation>(
         [](Tween& jump) { jump.wait(0.25F).scale(1.35F, 0.18F).scale(1, 0.7F, Ease::OutElastic); });
-    card.boxImage = node.addImage("rack/crate", {8, standY}, "Crate");
+    card.boxImage = node.addImage("rack/crate", {14, standY}, "Crate");
     addStars(card, kind.lastStage() - 1);
 
     card.coinsInfoText = addPriceTag(node, "ui/coin", {0, edgeY}, 226);
     card.priceInfo = card.coinsInfoText->node().parent();
     card.finishUpgradeImage = node.addImage("rack/finished", {0, edgeY}, "Finished");
     addText(*card.finishUpgradeImage, "Max", {22, 2}, bold({110, 44}, 32));
-    card.recommendationMark = addPulse(node.addImage("rack/recommended", {102, edgeY + 46}, "Recommended"), 1.18F);
+    card.recommendationMark = addPulse(node.addImage("rack/recommended", {98, edgeY + 46}, "Recommended"), 1.18F);
     card.starsParticle = addConfettiBurst(node, {0, standY + 40}).setScale(0.45F).hide();
     manager.cards.emplace_back(card);
     return card;
@@ -109,7 +109,7 @@ Node& addBuyHint(Node& rack, const char* name, const char* item, std::string_vie
     const Node& card = *rack.find(item);
     Node& hint = card.parent()->addChild(name, card.position).hide();
     addHint(hint, "Bubble", key, {250, -212}, 720).node().parent()->show();
-    addPointingHand(hint, {40, -10});
+    addPointingHand(hint, {30, 40});
     return hint;
 }
 

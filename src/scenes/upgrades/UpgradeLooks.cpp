@@ -41,13 +41,13 @@ UpgradeLook coins(const char* name, const char* title, Layers layers, Key machin
 
 // clang-format off
 const UpgradeLook looks[] = {
-    stove("SteakStoveUpgrade", "Burger grill", {"diner/grate", "burger/patty-cooked"}),
+    stove("SteakStoveUpgrade", "Burger grill", {"diner/grate", "burger/patty-cooked-0"}),
     plates("PlatesUpgrade", "Burger plates", "burger/plate"),
     food("SteakUpgrade", "Burger", {"burger/plate-0", "burger/bun-bottom", "burger/patty", "burger/bun-top"}),
     food("TomatoUpgrade", "Tomato", {"burger/tomato-source"}),
     food("Fries_L_Upgrade", "Lettuce", {"burger/lettuce-source"}),
     food("KitchupUpgrade", "Ketchup", {"burger/ketchup-source"}),
-    stove("FishStoveUpgrade", "Fish pan", {"fishpan/pan", "fishpan/fish-cooked"}),
+    stove("FishStoveUpgrade", "Fish pan", {"fishpan/pan", "fishpan/fish-cooked-0"}),
     plates("FishPlatesUpgrade", "Fish plates", "fish/plate-0"),
     food("FishUpgrade", "Fried fish", {"fish/plate", "fish/fish"}),
     food("Sauce_R_Upgrade", "Dressing", {"fishpan/dressing-source"}),
@@ -57,7 +57,7 @@ const UpgradeLook looks[] = {
     coins("CakeCoinsUpgrade", "Cake", {"cake/plate", "cake/cake"}, upgradeCakeMaker),
     {"CupCakeUpgrade", "Cupcakes", {}, "Cupcakes in a batch", {"kitchen/cupcake"}, SideBySide},
 
-    stove("CakeStoveUpgrade", "Oven", {"oven/oven", "oven/sponge-cooked", "oven/door"}),
+    stove("CakeStoveUpgrade", "Oven", {"oven/oven", "oven/sponge-cooked-0", "oven/door"}),
     plates("CakePlatesUpgrade", "Cake plates", "cake/plate"),
     coins("CheeseUpgrade", "Cream cheese", {"toppings/cream-yellow-0"}, nullptr, toppingEarnings),
     food("StrawbrryStoreUpgrade", "Strawberries", {"toppings/strawberries"}, toppingEarnings),
@@ -66,7 +66,7 @@ const UpgradeLook looks[] = {
     {"CoffeeBreakfastMachineUpgrade", "Coffee maker", {}, makingTime, {"coffee/machine-0"}, Never, "ui/clock"},
     machine("WafleMachineUpgrade", "Waffle iron", "waffle/machine", "waffle/waffle"),
 
-    stove("ShashlikStoveUpgrade", "Charcoal grill", {"shashlik/coals", "shashlik/skewers-cooked"}),
+    stove("ShashlikStoveUpgrade", "Charcoal grill", {"shashlik/coals", "shashlik/skewers-cooked-0"}),
     plates("PlatesScene2Upgrade", "Shashlik plates", "shashlik/plate"),
     food("ShashlikUpgrade", "Shashlik", {"shashlik/plate-0", "shashlik/shashlik"}),
     food("Onion_Mix_Salad_Upgrade", "Onion salad", {"shashlik/onion-bowl"}),
@@ -81,7 +81,7 @@ const UpgradeLook looks[] = {
     machine("PieMakerUpgrade", "Pie oven", "pie/machine", "pie/pie"),
     coins("PieCoinsUpgrade", "Pie", {"pie/pie"}, upgradePieMaker),
 
-    stove("EggStoveUpgrade", "Egg pan", {"egg/pan", "egg/egg-cooked"}),
+    stove("EggStoveUpgrade", "Egg pan", {"egg/pan", "egg/egg-cooked-0"}),
     plates("EggPlatesUpgrade", "Egg plates", "egg/plate"),
     food("EggBreadStoreUpgrade", "Toast", {"egg/toast-rack"}, toppingEarnings),
     food("EggCheeseStoreUpgrade", "Butter", {"egg/butter-dish"}, toppingEarnings),
@@ -89,7 +89,7 @@ const UpgradeLook looks[] = {
     stove("PancakeStoveUpgrade", "Griddle", {"pancake/griddle", "pancake/pancake-cooked"}),
     plates("PancakePlatesUpgrade", "Pancake plates", "pancake/plate"),
     food("PancakePanStoreUpgrade", "Pancakes", {"pancake/plate-0", "pancake/pancake"}, toppingEarnings),
-    food("PancakeAdOnUpdate", "Syrup", {"pancake/syrup-jar"}, toppingEarnings),
+    food("PancakeAdOnUpdate", "Berry syrup", {"pancake/syrup-jar"}, toppingEarnings),
     machine("JuicerPancakeMachineUpgrade", "Blender", "drink/machine", "drink/glass"),
     machine("CoffeeBreakfastUpdate", "Coffee pot", "latte/jug", "latte/cup"),
 

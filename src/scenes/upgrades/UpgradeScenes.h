@@ -14,7 +14,11 @@ void addUpgradeScreen(Menu& menu);
 /// A world's cabinets, one for each of its counters, in a window that scrolls sideways.
 Node& addRack(Node& parent, UpgradeItemsManager& manager, int world);
 
-/// The buttons are "Buy", "Shop" and "Free", all at `at`; what is missing shows to their left.
+/// The four buttons of the target screen, and their dialogs.
+void addBoosts(Menu& menu);
+void addAutoServe(GameManager& game);
+
+/// The buttons are "Buy", "GetMore" and "Free", all at `at`; what is missing shows to their left.
 PurchaseButtons addPurchaseButtons(Node& content, Sprite currency, Vec2 at, const kit::Action& onConfirm);
 
 struct LockedDialog {

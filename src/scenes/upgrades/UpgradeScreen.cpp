@@ -21,15 +21,15 @@ public:
     void onEnable() override {
         constexpr float spacing = 104;
         const auto shown = std::ranges::count_if(node().children(), &Node::isActive);
-        for (float y = spacing * (shown + 1) / 2; Node* row : node().children())
+        for (float y = spacing * (shown + 1) / 2; Node * row : node().children())
             if (row->isActive()) row->position.y = y -= spacing;
     }
 };
 
-void addHeader(Node& screen, Manager& manager) {
-    manager.coinsText = addCurrencyPill(screen, "Balance", "ui/coin", {-772, barY}, 290).amount;
+void addHeader(Node& header, Manager& manager) {
+    manager.coinsText = addCurrencyPill(header, "Balance", "ui/coin", {-772, barY}, 290).amount;
     const auto addArrow = [&](const char* name, int step) -> Node& {
-        return addRoundButton(screen, name, "ui/arrow", Tone::Blue, {420 * step, barY},
+        return addRoundButton(header, name, "ui/arrow", Tone::Blue, {420 * step, barY},
                               calls(manager, &Manager::clickOnChangeRack, step))
             .node();
     };
@@ -38,7 +38,8 @@ void addHeader(Node& screen, Manager& manager) {
     manager.nextArrow = addArrow("NextRack", 1);
     manager.arrowNudge = addPulse(*manager.nextArrow, 1.15F).get<Animation>();
     manager.arrowNudge->setEnabled(false);
-    addRoundButton(screen, "CloseRack", "ui/close", Tone::Red, {884, barY}, calls(manager, &Manager::clickOnContineuButton));
+    addRoundButton(header, "Close", "ui/close", Tone::Red, {884, barY},
+                   calls(manager, &Manager::clickOnContineuButton));
 }
 
 Node& addShowcase(Node& content, const char* name, float x, float scale) {
@@ -53,7 +54,7 @@ Manager::Row addRow(Node& parent, const char* name, Sprite icon) {
     addIcon(row, "rack/arrow", {226, 0}, 52);
     return {row, addValue(row, "Caption", {-100, 0}, body({400, 76}, 34, Align::Left)),
             addValue(row, "From", {148, 0}, body({96, 60}, 44)),
-            addValue(row, "To", {318, 0}, bold({120, 66}, 54, palette::green))};
+            addValue(row, "To", {318, 0}, {56, {120, 66}, Colour::hex(0x358a22)})};
 }
 
 void addBuyDialog(Node& screen, Manager& manager) {
@@ -85,7 +86,7 @@ void addUpgradeScreen(Menu& menu) {
     manager.buildRack = [&manager, &racks = screen.addChild("Racks")](int world) -> Node& {
         return addRack(racks, manager, world);
     };
-    addHeader(screen, manager);
+    addHeader(screen.addChild("RackHeader"), manager);
     addBuyDialog(screen, manager);
     auto [dialog, text] =
         addLockedDialog(screen, "LockedUpgrade", [&manager](Dialog& shown) { manager.clickOnCrossButtn(shown); });

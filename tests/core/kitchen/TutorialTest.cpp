@@ -21,6 +21,8 @@ bool someoneIsOrdering() {
 struct Lessons : testing::Test {
     Session game;
 
+    Lessons() { store().setInt(GameConstants::autoServeBoostFirstUse, 1); }
+
     GameManager& begin(Counter counter, int level, std::vector<Order> orders) {
         LevelRecord record = recordFor(counter, std::move(orders));
         record.levelNumber = level;

@@ -15,8 +15,8 @@ constexpr double doubleTapGap = 0.15;
 constexpr Vec2 bareWall{-950, 150};
 
 /// The buttons that get a dialog out of the way, in the order they are tried.
-constexpr const char* waysOut[] = {"Skip",           "Begin",   "RateDialog/NotNow", "ShopDialog/Close",
-                                   "OfferDialog/No", "Continue"};
+constexpr const char* waysOut[] = {"Skip",           "Begin",    "RateDialog/NotNow",    "ShopDialog/Close",
+                                   "OfferDialog/No", "Continue", "AutoServeOffer/TryIt", "AutoServeDialog/Close"};
 
 GameManager& openKitchen() {
     auto* kitchen = scenes().find<GameManager>();

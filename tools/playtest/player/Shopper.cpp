@@ -39,7 +39,7 @@ bool Shopper::enter() {
 }
 
 void Shopper::leave() {
-    press("CloseRack");
+    press("RackHeader/Close");
 }
 
 void Shopper::turnToRack(int world) {
@@ -82,7 +82,7 @@ void Shopper::pick(std::string_view name) {
 
 bool Shopper::buy(std::string_view name) {
     pick(name);
-    const bool canPay = !game.shows("BuyUpgrade/Shop");
+    const bool canPay = !game.shows("BuyUpgrade/GetMore");
     press(!canPay ? "BuyUpgrade/Close" : game.shows("BuyUpgrade/Buy") ? "BuyUpgrade/Buy" : "BuyUpgrade/Free");
     return canPay;
 }

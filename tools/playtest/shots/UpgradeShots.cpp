@@ -3,6 +3,7 @@
 #include "playtest/MapSetup.h"
 #include "playtest/Shots.h"
 #include "playtest/player/Shopper.h"
+#include "upgrades/Boosts.h"
 
 namespace saltmarrow {
 
@@ -40,6 +41,30 @@ void spendAll(Session& game, Shopper& shopper) {
     shopper.enter();
 }
 
+Shot withBoosts(std::string name, int level, int gems, std::vector<std::string> taps) {
+    return {"boosts-" + name, [=](Session& game) {
+                ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(gems);
+                ItemsEconomy::SET_GET_TOTAL_BOOST_INSTANT_COOK.add(3);
+                for (const BoostKind& kind : boostKinds())
+                    for (const Key pass : {kind.firstFreePass, kind.secondFreePass})
+                        store().setInt(pass, kind.unlockLevel < level);
+                openTargetScreen(game, level);
+                for (const std::string& tap : taps) tapThrough(game, {tap});
+            }};
+}
+
+Shot inKitchen(std::string name, bool isFirstUse, std::vector<std::string> taps) {
+    return {"auto-serve-" + name, [=](Session& game) {
+                skipIntroductions();
+                ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(46);
+                store().setInt(GameConstants::autoServeBoostFirstUse, !isFirstUse);
+                for (const BoostKind& kind : boostKinds()) store().setInt(kind.onFlag, !isFirstUse);
+                openLevel(game, 18);
+                game.advance(12);
+                for (const std::string& tap : taps) tapThrough(game, {tap});
+            }};
+}
+
 const Shots screens{
     atRack("hint-stove", 4, 320),
     atRack("hint-plate", 4, 320, [](Session&, Shopper& shopper) { shopper.buy("SteakStoveUpgrade"); }),
@@ -56,6 +81,14 @@ const Shots screens{
     atRack("buy-dish", 9, 1280, picking("SteakUpgrade")),
     atRack("buy-too-dear", 9, 120, picking("JuicerMachineUpgrade")),
     atRack("locked", 4, 120, picking("Sauce_R_Upgrade")),
+    withBoosts("row", 9, 8, {"StoveInstantBoost"}),
+    withBoosts("free", 5, 8, {"StoveBoost"}),
+    withBoosts("buy", 12, 46, {"DoubleCoinsBoost"}),
+    withBoosts("too-dear", 12, 8, {"CustomerBoost"}),
+    withBoosts("locked", 6, 8, {"CustomerBoost"}),
+    inKitchen("offer", true, {}),
+    inKitchen("buy", false, {"AutoServe"}),
+    inKitchen("on", false, {"AutoServe", "AutoServeDialog/Buy"}),
 };
 
 } // namespace
