@@ -3,10 +3,12 @@
 #include "scenes/SaveWarning.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/menu/Menu.h"
+#include "scenes/services/Services.h"
 
 namespace saltmarrow {
 
 void setUpGame() {
+    addServices();
     defineMenuScenes();
     defineKitchenScenes();
     addSaveWarning();

@@ -1,12 +1,24 @@
 #include "services/AdsManager.h"
 
-#include "engine/base/PerRun.h"
-
 namespace saltmarrow {
 
 int& AdsManager::CURRMODE() {
     static PerRun<int> mode{-1};
     return *mode;
+}
+
+void AdsManager::SDKInitialization() {
+    if (std::exchange(SDKInitialize, true)) return;
+    static constexpr const char* popUpShown = "ConsentPopUp";
+    if (!store().isSet(popUpShown)) after(1, [] { store().setInt(popUpShown, 1); });
+}
+
+void AdsManager::Rewards(std::string_view tag) {
+    try {
+        RewardedVideoComplete(tag);
+    } catch (const std::exception& error) {
+        logDebug("{}", error.what());
+    }
 }
 
 } // namespace saltmarrow

@@ -6,6 +6,12 @@
 namespace saltmarrow {
 
 struct GoogleGameCenter {
+    struct TopScore {
+        std::string_view name;
+        long score;
+    };
+
+    static TopScore getTopScore(std::string_view /*leaderboardID*/) { return {"Chef", 100}; }
     static bool isSignedIn() { return true; }
     static void beginSignIn() {}
     static void signOut() {}

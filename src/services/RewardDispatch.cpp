@@ -1,4 +1,5 @@
-#include "services/RewardDispatch.h"
+// Hands the reward of a watched video to the screen that asked for it, by the tag that screen stored.
+#include "services/AdsManager.h"
 
 #include "core/data/GameConstants.h"
 #include "core/map/VideoReward.h"
@@ -42,7 +43,7 @@ constexpr std::array<Reward, 9> rewards{{
 }};
 } // namespace
 
-void dispatchReward(std::string_view tag) {
+void AdsManager::RewardedVideoComplete(std::string_view tag) {
     const auto reward = std::ranges::find(rewards, tag, &Reward::tag);
     if (reward == rewards.end()) return;
     CustomAnalytics::logDesignEvent(reward->designEvent);

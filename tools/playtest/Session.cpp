@@ -1,10 +1,12 @@
 #include "playtest/Session.h"
 
+#include "core/map/Launch.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Snapshot.h"
 #include "engine/host/Window.h"
 #include "playtest/Stopwatch.h"
 #include "scenes/GameScenes.h"
+#include "services/AdsManagerWrapper.h"
 
 namespace saltmarrow {
 namespace {
@@ -73,6 +75,9 @@ void Session::launch() {
 
 void Session::open(std::string_view scene) {
     if (!game->scenes.isDefined(scene)) throw Error("there is no scene '{}'", scene);
+    game->scenes.wakeAndStart();
+    // A player reaches every other scene through the main menu, which starts the advertising.
+    if (scene != firstSceneName && scene != menuSceneName) AdsManagerWrapper::initialize();
     game->scenes.load(scene);
     game->step(0);
 }

@@ -1,13 +1,16 @@
 #include "core/data/RemoteValues.h"
 
+#include "services/FirebaseManager.h"
+#include "services/Tallyvane.h"
+
 namespace saltmarrow {
 
 int RemoteValues::Get_GeoValue() {
-    return 1;
+    return tallyvane().firebase->getGeoValue();
 }
 
 int RemoteValues::GetAdAfterLevel() {
-    return 2;
+    return tallyvane().firebase->GetAdOnLevel();
 }
 
 } // namespace saltmarrow

@@ -111,7 +111,7 @@ void UiMAnager::clickOnPauseButton() {
 }
 
 void UiMAnager::onBackKey() {
-    const bool isCovered = scenes().find<Dialog>() || scenes().find<HoldsPlay>();
+    const bool isCovered = scenes().find<Dialog>() || scenes().find<HoldsPlay>() || AdsUtility::isAdOnScreen();
     if (gameManager->isGameCompleted || isCovered || leaving) return;
     gameManager->gamePlayUI->hide();
     SoundManager::buttonSound();

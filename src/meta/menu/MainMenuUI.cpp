@@ -7,6 +7,7 @@
 #include "meta/energy/EnergyHandler.h"
 #include "meta/menu/Loading.h"
 #include "meta/menu/SettingsMenu.h"
+#include "services/AdsManagerWrapper.h"
 #include "services/AdsUtility.h"
 #include "services/CustomAnalytics.h"
 #include "services/Tallyvane.h"
@@ -34,7 +35,7 @@ void MainMenuUI::onEnable() {
 }
 
 void MainMenuUI::onStart() {
-    Tallyvane::initTallyvane();
+    AdsManagerWrapper::initialize();
     AdsUtility::showBanner();
     FbAnalytics::LogEvent(GameConstants::GameStart);
     energyHandler->calculateEnergy();
@@ -43,7 +44,7 @@ void MainMenuUI::onStart() {
     showCoins();
     showGems();
     showSplashOnce();
-    Tallyvane::ShowRateUsDialog(openLevelsOfFirstWorld());
+    tallyvane().ShowRateUsDialog(openLevelsOfFirstWorld());
 }
 
 void MainMenuUI::showSplashOnce() {
@@ -53,6 +54,7 @@ void MainMenuUI::showSplashOnce() {
 }
 
 void MainMenuUI::onBackKey() {
+    if (AdsUtility::isAdOnScreen()) return;
     if (isEscapPressed || splash->isActive() || loading->node().isActive()) return;
     isEscapPressed = true;
     AdsUtility::showAd(false, "OnExit");

@@ -11,6 +11,7 @@
 #include "platform/Notices.h"
 #include "scenes/GameScenes.h"
 #include "scenes/upgrades/UpgradeScenes.h"
+#include "scenes/services/Services.h"
 #include "services/consent/Consent.h"
 
 namespace saltmarrow {
@@ -68,6 +69,7 @@ void buildMainMenu(Node& root) {
     addVideoRewards(menu);
     addWhatsNew(menu);
     addSettings(menu);
+    addRateUsDialog(menu.dialogs);
     addAlerts(menu);
     addCovers(menu);
 }

@@ -1,6 +1,8 @@
 #include "services/consent/Consent.h"
 
 #include "core/screens/SoundManager.h"
+#include "services/AdsManager.h"
+#include "services/Tallyvane.h"
 
 namespace saltmarrow {
 
@@ -38,12 +40,14 @@ void Consent::ask() {
 void Consent::answer(int status) {
     SoundManager::buttonSound();
     store().setInt(consentValue, status);
+    tallyvane().passOnConsent();
     dialog->close({});
     InitEveryThingAfterConsent();
 }
 
 void Consent::InitEveryThingAfterConsent() {
     if (std::exchange(isInitialized, true)) return;
+    AdsManager::instance->SDKInitialization();
     for (const auto& start : thirdParties) start();
     lvlMgr->setEnabled(true);
 }

@@ -25,6 +25,7 @@ public:
 
     static int getConsentValue();
     static bool isAnswered();
+    static bool isGiven() { return getConsentValue() == accepted; }
 
     /// Asks again, for the privacy button.
     void ask();

@@ -1,0 +1,39 @@
+// The two formats that a player chooses to watch. A reward belongs to its own showing, and is granted once that has
+// both earned it and closed, in whichever order the network reports the two.
+#pragma once
+
+#include "services/ads/FullScreenAds.h"
+
+namespace saltmarrow {
+
+class RVManager final : public FullScreenAds {
+public:
+    RVManager() : FullScreenAds(AdFormat::RewardedVideo, &AdSwitches::areRewardedAdmob) {}
+
+    void loadRewardedVideoAds() { load(); }
+    bool isRewardedVideoAdAvailable();
+    /// `failed` runs, at once, only if no video is ready.
+    void showRewardedVideoAds(Action completed, const Action& failed);
+
+private:
+    void logReport(const AdUnit& from, const AdReport& report) const override;
+};
+
+/// The rewarded interstitial, which only the first network has.
+class AdmobRVInter final : public Service {
+public:
+    void loadAdmobRVInter();
+    bool isRewardedIntertitialAvailable() const { return unit.isReady(); }
+    /// `failed` follows every end without a reward. Both run a frame after the end.
+    void showAdmobRVInter(Action completed, Action failed);
+
+private:
+    static constexpr AdUnit unit{Network::Admob, AdFormat::RewardedInterestitial};
+
+    static void onReport(const AdReport& report);
+    void finish(Action callback);
+
+    Backoff backoff;
+};
+
+} // namespace saltmarrow
