@@ -17,9 +17,9 @@ void addLayer(const std::optional<std::string>& text, std::string_view whose) {
     if (!layer.is_object()) logWarning("Ignoring {} services.json, which is damaged", whose);
     layers->push_back(layer.is_object() ? std::move(layer) : Json::object());
 }
-} // namespace
 
-std::string serviceSetting(std::string_view path) {
+template <class T>
+T settingAt(std::string_view path, Json::value_t type) {
     if (layers->empty()) {
         addLayer(readFile(application().dataFolder / "services.json"), "the data folder's");
         addLayer(findTextAsset("data/services.json"), "the game's own");
@@ -27,10 +27,19 @@ std::string serviceSetting(std::string_view path) {
     const Json::json_pointer place(fmt::format("/{}", path));
     for (const Json& layer : *layers) {
         if (!layer.contains(place)) continue;
-        if (layer[place].is_string()) return layer[place];
-        logWarning("Ignoring the setting {}, which is no text", path);
+        if (layer[place].type() == type) return layer[place].get<T>();
+        logWarning("Ignoring the setting {}, which is of the wrong type", path);
     }
     return {};
+}
+} // namespace
+
+std::string serviceSetting(std::string_view path) {
+    return settingAt<std::string>(path, Json::value_t::string);
+}
+
+bool serviceFlag(std::string_view path) {
+    return settingAt<bool>(path, Json::value_t::boolean);
 }
 
 } // namespace saltmarrow

@@ -120,6 +120,14 @@ bool Tallyvane::isInternetAvailable() const {
 
 // Showing and hiding.
 
+OpenAds& Tallyvane::chosenOpenAds() const {
+    return openAds[networkIf(isOpenAdsAdmob)];
+}
+
+Banners& Tallyvane::chosenBanners() const {
+    return banners[networkIf(isBannerAdmob)];
+}
+
 void Tallyvane::ShowBanner(std::string_view placeholderName, const BannerOptions& options) {
     setPlaceholder(AdFormat::Banner, placeholderName);
     lastBanner = options;

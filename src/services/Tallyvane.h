@@ -116,8 +116,8 @@ public:
     static void LogException(const std::exception* error, std::string_view message);
 
     // The managers of the networks that the switches choose.
-    OpenAds& chosenOpenAds() const { return openAds[networkIf(isOpenAdsAdmob)]; }
-    Banners& chosenBanners() const { return banners[networkIf(isBannerAdmob)]; }
+    OpenAds& chosenOpenAds() const;
+    Banners& chosenBanners() const;
 
     void onStart() override;
     void onFocus(bool focused) override;

@@ -23,18 +23,20 @@ constexpr std::array<Advertiser, 3> advertisers{{
 constexpr Vec2 standardBanner{760, bannerHeight}, mediumRectangle{540, 450};
 constexpr Vec2 floatingPlace{-430, -320};
 
-Node& addSway(Node& node, Vec2 reach, float seconds) {
+// The game stands still under an advertisement, so everything here moves in real time.
+
+Node& sway(const HouseAd& ad, Node& node, Vec2 reach, float seconds) {
     node.position -= reach / 2;
-    node.add<Animation>([=](Tween& sway) { sway.moveBy(reach, seconds, Ease::InOutSine).loop(Loop::PingPong); }, true);
+    ad.realTimeTween(node).moveBy(reach, seconds, Ease::InOutSine).loop(Loop::PingPong);
     return node;
 }
 
 /// The advertiser afloat at sunset, as large as the canvas.
-void addSeascape(Node& parent, const Advertiser& advertiser) {
+void addSeascape(const HouseAd& ad, Node& parent, const Advertiser& advertiser) {
     parent.addImage("adverts/poster");
-    addSway(parent.addImage("adverts/swell", {0, -270}), {-100, 0}, 2.3F).image().colour = Colour::hex(0xc4e4f2);
-    addSway(parent.addImage(advertiser.picture, floatingPlace).setScale(1.15F), {0, 26}, 1.1F);
-    addSway(parent.addImage("adverts/swell", {0, -335}), {110, 14}, 1.7F);
+    sway(ad, parent.addImage("adverts/swell", {0, -270}), {-100, 0}, 2.3F).image().colour = Colour::hex(0xc4e4f2);
+    sway(ad, parent.addImage(advertiser.picture, floatingPlace).setScale(1.15F), {0, 26}, 1.1F);
+    sway(ad, parent.addImage("adverts/swell", {0, -335}), {110, 14}, 1.7F);
 }
 
 /// Arrives after `delay`, with a bounce.
@@ -54,8 +56,8 @@ void addCountdown(HouseAd& ad) {
     ad.realTimeTween(bar.node()).fill(1, HouseAd::videoSeconds);
 
     Node& earned = ad.node().addChild("Earned", waiting.position).hide();
-    addConfettiBurst(earned, {});
-    addButton(addPulse(earned.addChild("Pulse")), {.name = "Collect", .text = "Collect reward", .icon = "ui/tick", .width = 600},
+    ad.realTimeTween(earned).scale(1.06F, 0.6F, Ease::InOutSine).loop(Loop::PingPong);
+    addButton(earned, {.name = "Collect", .text = "Collect reward", .icon = "ui/tick", .width = 600},
               calls(ad, &HouseAd::close));
 
     ad.showCountdown = [line = Link(line), waiting = Link(waiting), earned = Link(earned)](int secondsLeft) {
@@ -68,7 +70,7 @@ void addCountdown(HouseAd& ad) {
 void drawFullScreen(HouseAd& ad, const Advertiser& advertiser) {
     Node& screen = ad.node().setTapArea(canvasSize);
     screen.clip = canvasRect;
-    addSeascape(screen, advertiser);
+    addSeascape(ad, screen, advertiser);
 
     Label& name = addText(screen, advertiser.name, {440, 230}, bold({900, 300}, 128));
     name.outlineWidth = 9;
@@ -113,7 +115,7 @@ void drawBanner(HouseAd& ad, const Advertiser& advertiser) {
 void drawRectangle(HouseAd& ad, const Advertiser& advertiser) {
     constexpr float zoom = 0.43F;
     Node& inside = addViewFrame(ad, mediumRectangle);
-    addSeascape(inside.addChild("Seascape", {-floatingPlace.x * zoom - 48, 7}).setScale(zoom), advertiser);
+    addSeascape(ad, inside.addChild("Seascape", {-floatingPlace.x * zoom - 48, 7}).setScale(zoom), advertiser);
     addText(inside, advertiser.name, {0, -178}, bold({500, 70}, 52));
     addAdMark(inside, "Ad", mediumRectangle / 2 - Vec2{64, 36}, {100, 44});
 }

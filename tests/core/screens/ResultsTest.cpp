@@ -1,3 +1,4 @@
+#include "playtest/AdSetup.h"
 #include "core/screens/GameComplete.h"
 #include "support/DisplayFixture.h"
 
@@ -51,14 +52,15 @@ TEST_F(Results, TheVideoPaysTheCoinsOnceMoreAndOnlyForItsOwnTag) {
     playFor(120);
     game.advance(8);
     GameComplete& results = *level->gameComplete;
-    GameConstants::checkForWatchVideo() = "GameComplete";
+    game.tap("Watch");
+    closeAd(game);
+    game.advance(1);
     results.calickOnSkipLevelWatchVedio();
-    results.RewardedVideoComplete();
+    watchVideo(game);
     EXPECT_EQ(coins(), 120);
 
     game.tap("Watch");
-    results.RewardedVideoComplete();
-    results.RewardedVideoComplete();
+    watchVideo(game);
     game.advance(3);
     EXPECT_EQ(coins(), 240);
     EXPECT_EQ(game.textOf("CoinsReward"), "240");
