@@ -21,7 +21,7 @@ constexpr std::array<Advertiser, 3> advertisers{{
 }};
 
 constexpr Vec2 standardBanner{760, bannerHeight}, mediumRectangle{540, 450};
-constexpr Vec2 floatingPlace{-430, -320};
+constexpr Vec2 floatingPlace{-430, -305};
 
 // The game stands still under an advertisement, so everything here moves in real time.
 
@@ -50,14 +50,14 @@ void addAdMark(Node& parent, std::string_view key, Vec2 at, Vec2 size) {
 }
 
 void addCountdown(HouseAd& ad) {
-    Node& waiting = addPanel(ad.node(), "ui/pill-dark", {400, -440}, {760, 130}, "Countdown");
+    Node& waiting = addPanel(ad.node(), "ui/pill-dark", {440, -440}, {760, 130}, "Countdown");
     Label& line = addValue(waiting, "Line", {0, 22}, {36, {640, 50}, palette::cream});
     Image& bar = addBar(waiting, {0, -28}, 620, "ui/bar-fill-gold");
     ad.realTimeTween(bar.node()).fill(1, HouseAd::videoSeconds);
 
     Node& earned = ad.node().addChild("Earned", waiting.position).hide();
     ad.realTimeTween(earned).scale(1.06F, 0.6F, Ease::InOutSine).loop(Loop::PingPong);
-    addButton(earned, {.name = "Collect", .text = "Collect reward", .icon = "ui/tick", .width = 600},
+    addButton(earned, {.name = "Collect", .text = "Collect reward", .icon = "ui/star", .width = 600},
               calls(ad, &HouseAd::close));
 
     ad.showCountdown = [line = Link(line), waiting = Link(waiting), earned = Link(earned)](int secondsLeft) {
@@ -106,7 +106,7 @@ void drawBanner(HouseAd& ad, const Advertiser& advertiser) {
     Node& inside = addViewFrame(ad, size);
     addPanel(inside, {}, {}, size, "Sky").image().colour = Colour::hex(0xffe08f);
     inside.addImage(advertiser.picture, {-290, -42}).setScale(0.16F);
-    inside.addImage("adverts/swell", {0, -40}).scale = {size.x / canvasSize.x, 0.25F};
+    inside.addImage("adverts/swell", {0, -36}).scale = {size.x / canvasSize.x, 0.25F};
     addText(inside, advertiser.name, {40, 26}, bold({480, 48}, 38, palette::cream));
     addText(inside, advertiser.slogan, {40, -16}, body({500, 34}, 26));
     addAdMark(inside, "Ad", size / 2 - Vec2{62, 32}, {100, 44});

@@ -31,7 +31,8 @@ void OpenAds::MaxWaitToSwitchScenes() {
 }
 
 void OpenAds::leaveSplash() {
-    later([this] {
+    // In game time, so that a message which holds the launch is read first.
+    after(0, [this] {
         if (!isOnSplash()) return;
         AdWaitCoroutine.stop();
         scenes().loadInBackground(tallyvane().MainMenuSceneName);
@@ -92,7 +93,8 @@ void OpenAds::showOpenAds() {
 
 void OpenAds::showOpenAdInternal() {
     unit.reportRequest();
-    if (!unit.isReady()) return unit.log("App open ad is not ready yet.", "Cannot Show OpenAd, Either its Null of Its Not Loaded.");
+    if (!unit.isReady())
+        return unit.log("App open ad is not ready yet.", "Cannot Show OpenAd, Either its Null of Its Not Loaded.");
     tallyvane().OpenAdBG->show();
     unit.show([this](const AdReport& report) { onShowReport(report); });
 }
@@ -149,7 +151,8 @@ void OpenAds::restoreScreen() {
 
 bool OpenAds::shouldShowOpenAdOnAppStateChanged() const {
     const Tallyvane& facade = tallyvane();
-    Tallyvane::log(fmt::format("Pause OpenAds Value is:{} & LastAdShow Time: {}", trueOrFalse(facade.isOpenAdsPaused()), facade.secondsSinceLastAd()));
+    Tallyvane::log(fmt::format("Pause OpenAds Value is:{} & LastAdShow Time: {}", trueOrFalse(facade.isOpenAdsPaused()),
+                               facade.secondsSinceLastAd()));
     return facade.secondsSinceLastAd() > leastSecondsSinceAd && !facade.isOpenAdsPaused() &&
            facade.firebase->shouldShowOpenAdsBasedOnSessionNo();
 }
@@ -158,8 +161,9 @@ void OpenAds::checkForOpenAdsOnStateChanged() {
     Tallyvane& facade = tallyvane();
     const bool isDue = shouldShowOpenAdOnAppStateChanged();
     if (!facade.ShowMultipleOpenAds || !isDue || facade.AdShowingAtTheMoment)
-        return Tallyvane::log(fmt::format("Cannot Show Open Ads on State Changed.{} : {} : {}", trueOrFalse(facade.ShowMultipleOpenAds),
-                                          trueOrFalse(isDue), trueOrFalse(!facade.AdShowingAtTheMoment)));
+        return Tallyvane::log(fmt::format("Cannot Show Open Ads on State Changed.{} : {} : {}",
+                                          trueOrFalse(facade.ShowMultipleOpenAds), trueOrFalse(isDue),
+                                          trueOrFalse(!facade.AdShowingAtTheMoment)));
     later([this] { showOpenAds(); });
     facade.setPlaceholder(AdFormat::OpenAd, "OnResume");
     Tallyvane::log("Showing OpenAd on State Changed.");
