@@ -35,12 +35,24 @@ struct ItemsEconomy : PricesAndTimes {
     static void SUBTRACT_TOTAL_COINS_OF_GAME(int coins) { SET_GET_TOTAL_COINS_OF_GAME.subtract(coins); }
     static void SUBTRACT_TOTAL_GEMS_OF_GAME(int gems) { SET_GET_TOTAL_GEMS_OF_GAME.subtract(gems); }
     static void SUBTRACT_TOTAL_ENERGY_OF_GAME(int energy) { SET_GET_TOTAL_ENERGY_OF_GAME.subtract(energy); }
+    static void SUBTRACT_TOTAL_CUPCAKE_OF_GAME(int count) { SET_GET_TOTAL_CUPCAKE_OF_GAME.subtract(count); }
+    static void SUBTRACT_TOTAL_BOOST_NO_BURN(int count) { SET_GET_TOTAL_BOOST_NO_BURN.subtract(count); }
+    static void SUBTRACT_TOTAL_BOOST_INSTANT_COOK(int count) { SET_GET_TOTAL_BOOST_INSTANT_COOK.subtract(count); }
+    static void SUBTRACT_TOTAL_BOOST_NO_CUSTOMER_ANGRY(int count) {
+        SET_GET_TOTAL_BOOST_NO_CUSTOMER_ANGRY.subtract(count);
+    }
+    static void SUBTRACT_TOTAL_BOOST_DOUBLE_COINS(int count) { SET_GET_TOTAL_BOOST_DOUBLE_COINS.subtract(count); }
+    static void SUBTRACT_TOTAL_BOOST_AUTO_SERVE_CUSTOMER(int count) {
+        SET_GET_TOTAL_BOOST_AUTO_SERVE_CUSTOMER.subtract(count);
+    }
 
     /// Customers served in the last run of buffet table 1, 2, 3 and 4.
-    static constexpr StoredValue CUSTOMER_SERVED_TABLE[] = {{GameConstants::customerServedTable1},
-                                                            {GameConstants::customerServedTable2},
-                                                            {GameConstants::customerServedTable3},
-                                                            {GameConstants::customerServedTable4}};
+    static constexpr StoredValue CUSTOMER_SERVED_TABLE1{GameConstants::customerServedTable1};
+    static constexpr StoredValue CUSTOMER_SERVED_TABLE2{GameConstants::customerServedTable2};
+    static constexpr StoredValue CUSTOMER_SERVED_TABLE3{GameConstants::customerServedTable3};
+    static constexpr StoredValue CUSTOMER_SERVED_TABLE4{GameConstants::customerServedTable4};
+    static constexpr StoredValue CUSTOMER_SERVED_TABLE[] = {CUSTOMER_SERVED_TABLE1, CUSTOMER_SERVED_TABLE2,
+                                                            CUSTOMER_SERVED_TABLE3, CUSTOMER_SERVED_TABLE4};
 
     // The side rule that each mistake breaks.
     static constexpr int burnStatusNumber = 1;

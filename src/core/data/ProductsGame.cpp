@@ -61,26 +61,28 @@ const Dish& dishOf(std::string_view id) {
     return found == catalogue().dishes.end() ? none : found->second;
 }
 
-/// Matching is lenient: only the first `count` things on the plate are looked at, in any order, repeats and all.
-bool matches(const IngredientList& names, std::string_view id, std::size_t count) {
-    const IngredientList& wanted = dishOf(id).ingredients;
-    return names.size() >= count && std::ranges::all_of(std::span(names).first(count), [&](const std::string& name) {
-               return std::ranges::find(wanted, name) != wanted.end();
-           });
+/// A dish, and how many things on the plate are looked at for it.
+struct Candidate {
+    const char* id;
+    std::size_t count;
+};
+
+/// Matching is lenient: the things looked at may come in any order, repeats and all, and those after them are ignored.
+bool checkStatusOfID(const IngredientList& names, const Candidate& candidate) {
+    const IngredientList& wanted = dishOf(candidate.id).ingredients;
+    const auto isWanted = [&](const std::string& name) { return std::ranges::find(wanted, name) != wanted.end(); };
+    return names.size() >= candidate.count && std::ranges::all_of(std::span(names).first(candidate.count), isWanted);
 }
 
-/// The first of the dishes, largest first, for which the plate holds enough of the right things.
-std::string largestMatch(const IngredientList& names, std::initializer_list<const char*> ids) {
-    for (const char* id : ids)
-        if (matches(names, id, dishOf(id).ingredients.size())) return id;
+std::string firstMatch(const IngredientList& names, std::initializer_list<Candidate> candidates) {
+    for (const Candidate& candidate : candidates)
+        if (checkStatusOfID(names, candidate)) return candidate.id;
     return ProductsGame::garbage;
 }
 
 /// The smallest of three dishes that accounts for everything on the plate; the third has to be complete.
 std::string smallestMatch(const IngredientList& names, const char* small, const char* medium, const char* large) {
-    for (const char* id : {small, medium})
-        if (matches(names, id, names.size())) return id;
-    return largestMatch(names, {large});
+    return firstMatch(names, {{small, names.size()}, {medium, names.size()}, {large, 4}});
 }
 
 } // namespace
@@ -114,35 +116,46 @@ std::string ProductsGame::getSprite(std::string_view spriteName) {
 }
 
 std::string ProductsGame::steakComboId(const IngredientList& names) {
-    return largestMatch(names, {"A4", "A3", "A2", "A1"});
+    return firstMatch(names, {{"A4", 5}, {"A3", 4}, {"A2", 3}, {"A1", 2}});
 }
 
 std::string ProductsGame::CakeComboId(const IngredientList& names) {
-    return largestMatch(names, {"C12", "C11", "C10", "C9", "C8", "C7", "C6", "C5", "C4", "C3", "C2", "C1"});
+    return firstMatch(names, {{"C12", 4},
+                              {"C11", 4},
+                              {"C10", 4},
+                              {"C9", 4},
+                              {"C8", 4},
+                              {"C7", 4},
+                              {"C6", 4},
+                              {"C5", 4},
+                              {"C4", 4},
+                              {"C3", 3},
+                              {"C2", 3},
+                              {"C1", 3}});
 }
 
 std::string ProductsGame::panCakeComboId(const IngredientList& names) {
-    return largestMatch(names, {"P2", "P1"});
+    return firstMatch(names, {{"P2", 3}, {"P1", 2}});
 }
 
 std::string ProductsGame::fishComboId(const IngredientList& names) {
-    return largestMatch(names, {"F4", "F3", "F2", "F1"});
+    return firstMatch(names, {{"F4", 5}, {"F3", 4}, {"F2", 3}, {"F1", 2}});
 }
 
 std::string ProductsGame::lobsterComboId(const IngredientList& names) {
-    return largestMatch(names, {"L3", "L2", "L1"});
+    return firstMatch(names, {{"L3", 4}, {"L2", 3}, {"L1", 2}});
 }
 
 std::string ProductsGame::eggComboId(const IngredientList& names) {
-    return largestMatch(names, {"E3", "E2", "E1"});
+    return firstMatch(names, {{"E3", 5}, {"E2", 4}, {"E1", 3}});
 }
 
 std::string ProductsGame::pooriComboId(const IngredientList& names) {
-    return largestMatch(names, {"B3_1", "B2_1", "B1_1"});
+    return firstMatch(names, {{"B3_1", 5}, {"B2_1", 4}, {"B1_1", 3}});
 }
 
 std::string ProductsGame::prathaComboId(const IngredientList& names) {
-    return largestMatch(names, {"B3_2", "B2_2", "B1_2"});
+    return firstMatch(names, {{"B3_2", 5}, {"B2_2", 4}, {"B1_2", 3}});
 }
 
 std::string ProductsGame::shashlikComboId(const IngredientList& names) {
@@ -167,6 +180,14 @@ std::string ProductsGame::shawarmaComboId(const IngredientList& names) {
 
 std::string ProductsGame::mandiComboId2(const IngredientList& names) {
     return smallestMatch(names, "B1_3", "B2_3", "B3_3");
+}
+
+std::string ProductsGame::mandiComboId(const IngredientList& names) {
+    return firstMatch(names, {{"B3_3", 5}, {"B2_3", 4}, {"B1_3", 3}});
+}
+
+std::string ProductsGame::oldfishComboId(const IngredientList& names) {
+    return smallestMatch(names, "B1", "B2", "B3");
 }
 
 } // namespace saltmarrow

@@ -42,6 +42,9 @@ struct ProductsGame {
     static std::string jalaibiComboId(const IngredientList& names);
     static std::string shawarmaComboId(const IngredientList& names);
     static std::string mandiComboId2(const IngredientList& names);
+    /// Stricter than the mandi plates' own: each dish takes one thing more.
+    static std::string mandiComboId(const IngredientList& names);
+    static std::string oldfishComboId(const IngredientList& names);
 
     // Dishes that come ready-made.
     static constexpr const char* glass_Juice_ID = "D1";
@@ -52,6 +55,10 @@ struct ProductsGame {
     static constexpr const char* glass_soup_drink_ID = "S1";
     static constexpr const char* glass_Wafle_ID = "W1";
     static constexpr const char* cake_ID = "C1";
+    static constexpr const char *cake_ID_2 = "C2", *cake_ID_3 = "C3", *cake_ID_4 = "C4", *cake_ID_5 = "C5",
+                                *cake_ID_6 = "C6", *cake_ID_7 = "C7", *cake_ID_8 = "C8", *cake_ID_9 = "C9",
+                                *cake_ID_10 = "C10", *cake_ID_11 = "C11", *cake_ID_12 = "C12";
+    static constexpr const char* cheese_ID = "TOMATO_SAUCE_0";
     static constexpr const char* fries_ID = "B1";
     static constexpr const char* pie_ID = "C1_0";
     static constexpr const char* glass_Soda_ID = "D1_0";

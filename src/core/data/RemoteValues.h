@@ -12,6 +12,12 @@ struct RemoteValues {
 
     static constexpr int Get_CoinsOnRewardedVideo = 100;
 
+    // Advertising; the delays are in seconds.
+    static constexpr int Get_FloorID = 1;
+    static constexpr int Get_OpenAd = 1;
+    static constexpr int Get_AdDelay = 30;
+    static constexpr int Get_OpenAdDelay = 30;
+
     // The map's timed offer: when it first shows, which it is and what it gives.
     static constexpr int Get_MainOfferLvl = 9;
     static constexpr int Get_NextOffer = 2;

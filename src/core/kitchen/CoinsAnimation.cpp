@@ -23,6 +23,15 @@ void CoinsAnimation::animateCoins() {
     SoundManager::coinsAddSound();
 }
 
+Routine CoinsAnimation::runSoundOfCoins() {
+    constexpr int clinks = 10;
+    constexpr double secondsBetweenClinks = 0.1;
+    for (int clink = 0; clink < clinks; ++clink) {
+        SoundManager::coinsAddSound();
+        co_await seconds(secondsBetweenClinks);
+    }
+}
+
 void MISCL::ButtonPopSound() {
     SoundManager::levelButtonAppearSound();
 }

@@ -13,6 +13,8 @@ public:
 
     void giveCoins();
     void onTap() override;
+    /// A shower of clinks.
+    Routine runSoundOfCoins();
 
 private:
     void animateCoins();

@@ -19,7 +19,8 @@ constexpr std::size_t lastFloater = floaterTimings.size() - 1;
 } // namespace
 
 void Combo::doComboOn(int coins, Node& parentPoint) {
-    if (comboCounter < std::ssize(comboCounterImages)) comboCounterImages[static_cast<std::size_t>(comboCounter++)]->show();
+    if (comboCounter < std::ssize(comboCounterImages))
+        comboCounterImages[static_cast<std::size_t>(comboCounter++)]->show();
 
     const int bonus = coins * rng().range(0, comboCounter);
     comboCoins += bonus;
@@ -42,7 +43,7 @@ void Combo::endCombo() {
 
 void Combo::showFloater(std::size_t number, const Node& customer) {
     Node* floater = customer.find(floaterNames[number]);
-    if (!floater || floater->isActive()) return;
+    if (!floater) return;
     if (number == lastFloater && std::exchange(isCombo5Working, true)) return;
     floaters[number] = floater;
     run(floatUp(floater, number));

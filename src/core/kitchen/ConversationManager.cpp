@@ -59,14 +59,20 @@ void ConversationManager::SetConversationDialog() {
     ChefNamePlate->setActive(line.isChefTurn);
     CustomerNamePlate->setActive(!line.isChefTurn);
 
-    // The customer is mirrored, to face the chef.
-    const auto play = [&](SkeletonView& character, bool speaks, float facing) {
+    SkeletonView& customer = *allcustomers.at(static_cast<std::size_t>(story.customerNo));
+    const auto resize = [this](SkeletonView& character, bool speaks, float facing) -> Tween {
         const float size = speaks ? conversationScale : idleScale;
-        realTimeTween(character.node().show()).scale({facing * size, size}, turnSeconds, Ease::Linear);
-        character.ChangeAnimation(speaks ? line.animation : listening);
+        killTweens(character.node());
+        return std::move(
+            realTimeTween(character.node().show()).scale({facing * size, size}, turnSeconds, Ease::Linear));
     };
-    play(*chef, line.isChefTurn, 1);
-    play(*allcustomers.at(static_cast<std::size_t>(story.customerNo)), !line.isChefTurn, -1);
+    // The chef steps forward before speaking. The customer, mirrored to face the chef, speaks at once.
+    chef->ChangeAnimation(listening);
+    resize(*chef, line.isChefTurn, 1).call([this, line] {
+        if (line.isChefTurn) chef->ChangeAnimation(line.animation);
+    });
+    resize(customer, !line.isChefTurn, -1);
+    customer.ChangeAnimation(line.isChefTurn ? listening : line.animation);
 
     if (ConvoValue + 1 == story.lines.size()) store().setInt(story.toldKey(), 1);
 }

@@ -11,20 +11,10 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr int noVoice = -1;
-constexpr CustomerManner stranger{"", "walk", noVoice};
-constexpr CustomerManner manners[] = {
-    {.tag = "customer1", .walkAnimation = "walk", .voice = 0, .cheerSpeed = 2, .secondsBeforeLeaving = 1},
-    {.tag = "customer2", .walkAnimation = "move", .voice = 1},
-    {.tag = "customer3", .walkAnimation = "move", .voice = 2},
-    {.tag = "customer4", .walkAnimation = "move", .voice = 3},
-    {.tag = "customer5", .walkAnimation = "walk", .voice = 4},
-    {.tag = "customer6", .walkAnimation = "walk", .voice = 5},
-    {.tag = "customer7", .walkAnimation = "move", .voice = 6},
-    {.tag = "customer8", .walkAnimation = "walk", .voice = 1},
-};
-
-constexpr float bubbleStepSeconds = 0.2F;
+constexpr float bubbleStepSeconds = 0.2F, bubbleRestScale = 0.9F;
+constexpr float largestDishScale = 1.1F;
+constexpr float orangeBelow = 0.5F, redBelow = 0.25F;
+constexpr float cupcakeSeconds = 0.3F, refillSeconds = 0.2F;
 constexpr double secondsFromTimeOutToPaying = 3.5;
 
 /// The level's customer time is meant for three dishes.
@@ -42,41 +32,31 @@ void showDish(Node& row, const std::string& dish, Rect cell) {
     if (!bounds) return;
     for (Node* layer : row.children()) layer->position = -bounds->centre();
     row.position = cell.centre();
-    row.setScale(std::min({1.1F, cell.width() / bounds->width(), cell.height() / bounds->height()})).show();
+    row.setScale(std::min({largestDishScale, cell.width() / bounds->width(), cell.height() / bounds->height()})).show();
 }
 
 } // namespace
 
-const CustomerManner& Customer::manner() const {
-    const auto* found = std::ranges::find(manners, CustAnimation->tag, &CustomerManner::tag);
-    return found == std::end(manners) ? stranger : *found;
-}
-
-void Customer::playAnimationOfCustomer(int state) {
-    body->get<Animator>()->setState(state);
-    auto& rig = *CustAnimation->get<SkeletonView>();
-    switch (state) {
-    case GameConstants::moveAnimCustomer: return rig.ChangeAnimation(manner().walkAnimation);
-    case GameConstants::smileAnimCustomer: return rig.ChangeAnimation("happy", manner().cheerSpeed);
-    case GameConstants::angryAnimCustomer: return rig.ChangeAnimation("angry");
-    default: return rig.ChangeAnimation("normal");
-    }
-}
-
-void Customer::walkTo(Vec2 place, float duration) {
+void Customer::walkTo(Vec2 place, float duration, Ease ease) {
     node().setSiblingIndex(0); // behind those who stand
     killTweens(node());
-    tween().move(place, duration, Ease::OutSine);
+    tween().move(place, duration, ease);
+}
+
+void Customer::resetThing() {
+    orderID.clear();
+    isTimeOut = isAngery = false;
+    rewardOfItems = dishesServed = dishesOnTheirWay = 0;
+    timeOfCustomer = static_cast<float>(totalTime);
 }
 
 void Customer::sendCustomerWithOrder(const Order& orderIDs, int task, CustomerStayPosition& place) {
     customerStayPosition = place;
     place.customerHoldingSpace = this;
     isSent = isWaiting = true;
-    isTimeOut = false;
     bill = Bill::Open;
-    rewardOfItems = dishesServed = dishesOnTheirWay = 0;
-    timeOfCustomer = static_cast<float>(totalTime);
+    resetThing();
+    if (!bodySprites.empty()) body->child(1).image().sprite = bodySprites.front();
     targetedNumber = task;
     targetedImage->image().sprite = imagesOfTarget.at(task);
     setAngry(false);
@@ -85,18 +65,21 @@ void Customer::sendCustomerWithOrder(const Order& orderIDs, int task, CustomerSt
 }
 
 Routine Customer::walkIn(Order order) {
-    playAnimationOfCustomer(GameConstants::moveAnimCustomer);
-    walkTo(customerStayPosition->node().position, customerStayPosition->timeToReachPosition);
+    playAnimationOfCustomer(GameConstants::moveAnimCustomer, true);
+    walkTo(customerStayPosition->node().position, customerStayPosition->timeToReachPosition, Ease::OutSine);
     co_await seconds(customerStayPosition->timeToReachPosition);
 
+    node().bringToFront(); // of those still walking
+    doOffAnimationOfCustomer();
     playAnimationOfCustomer(GameConstants::hyAnimCustomer);
     timeOfCustomer = patienceFor(order.size(), totalTime);
-    tween(orderBox->show()).scale(1, bubbleStepSeconds).scale(0.9F, bubbleStepSeconds);
+    tween(orderBox->show()).scale(1, bubbleStepSeconds).scale(bubbleRestScale, bubbleStepSeconds);
     co_await seconds(2 * bubbleStepSeconds);
 
+    // Not before now: a dish served into the empty bubble would have no row to fly to.
     orderID = std::move(order);
     loadOrders();
-    SoundManager::CustomerSayHelloSound(1, manner().voice);
+    SayHelloCustomerSound();
     restart(timerCoroutineOfCustomer, startTimerOfCustomer());
     if (isAutoServeOn) customerManager->gameManager->serveReadyItems();
 }
@@ -124,9 +107,9 @@ Routine Customer::startTimerOfCustomer() {
     tween(patienceBar).fill(0, timeOfCustomer);
     for (const float fullTime = timeOfCustomer;; timeOfCustomer -= 1) {
         const float left = timeOfCustomer / fullTime;
-        bar.sprite = left < 0.25F ? patienceBarRed : left < 0.5F ? patienceBarOrange : patienceBarGreen;
+        bar.sprite = left < redBelow ? patienceBarRed : left < orangeBelow ? patienceBarOrange : patienceBarGreen;
         if (timeOfCustomer <= halfTime && !isAngery) {
-            SoundManager::CustomerAngrySound(1, manner().voice);
+            angrySound();
             SoundManager::wrongPickSound();
             setAngry(true);
         }
@@ -135,7 +118,7 @@ Routine Customer::startTimerOfCustomer() {
     }
 
     isTimeOut = true;
-    SoundManager::CustomerAngrySound(1, manner().voice);
+    angrySound();
     playAnimationOfCustomer(GameConstants::angryAnimCustomer);
     restart(stage, collectReward(secondsFromTimeOutToPaying));
     // Last, since it may end the level and send this customer away.
@@ -147,21 +130,21 @@ void Customer::stopTimer() {
     killTweens(*patienceBar);
 }
 
-void Customer::setAngry(bool angry) {
-    isAngery = angry;
-    angerMark->setActive(angry);
-    targetedImage->setActive(!angry && targetedNumber == GameManager::ThumbsUp);
+void Customer::offPatienceBar() {
+    stopTimer();
+    patienceBar->parent()->hide();
+    patienceBar->image().fillAmount = 1;
 }
 
 void Customer::giveCupCakeToCustomer(Node& cupCake) {
     SoundManager::sparckleSound();
-    tween(cupCake).moveWorld(coinsParticles->worldPosition(), 0.3F).call([this] { refillPatience(); }).destroy();
+    tween(cupCake).moveWorld(middle(), cupcakeSeconds).call([this] { refillPatience(); }).destroy();
 }
 
 void Customer::refillPatience() {
     if (!timerCoroutineOfCustomer.isRunning()) return;
     stopTimer();
-    tween(patienceBar).fill(1, 0.2F).call([this] {
+    tween(patienceBar).fill(1, refillSeconds).call([this] {
         setAngry(false);
         timeOfCustomer = static_cast<float>(totalTime);
         restart(timerCoroutineOfCustomer, startTimerOfCustomer());

@@ -37,6 +37,10 @@ public:
     Link<CustomerManager> customerManager;
     /// The rig, whose tag names the character, and the node above it, which has an Animator.
     Link<Node> CustAnimation, body;
+    /// The body's Animator is left running, instead of being switched on for each walk.
+    bool isAnimationDependent = false;
+    /// If there are any, the first is put back on the body's second child for each visit.
+    std::vector<Sprite> bodySprites;
     Link<Node> orderBox;
     /// One row of the bubble for each dish. The rows in use share `dishArea` evenly.
     Links<Node> orders;
@@ -44,10 +48,12 @@ public:
     /// The fill of the bar; its parent is the frame.
     Link<Node> patienceBar;
     Sprite patienceBarGreen, patienceBarOrange, patienceBarRed;
+    /// Where a cupcake lands and the sparkle of a payment sets out.
+    Vec2 chest;
     /// Where it walks out to, and where it waits for its next visit.
     std::array<Vec2, 2> positionsOfCustomer;
 
-    Link<Node> targetedImage, coinsText, coinsParticles, imageWow, angerMark;
+    Link<Node> targetedImage, coinsText, coinsParticles, imageWow;
     /// The sparkle that flies to the target display, and the icon there that it makes pulse.
     Link<Node> shashkaParticles, targetobjScale;
     std::array<Sprite, 3> imagesOfTarget;
@@ -63,44 +69,58 @@ public:
     int totalTime = 0;
     float timeOfCustomer = 0; ///< Patience left, in seconds.
     bool isSent = false;      ///< From being chosen until it has walked out.
-    bool isWaiting = false;   ///< From being chosen until it pays or leaves.
+    bool isWaiting = false;   ///< From being chosen until it starts to leave.
     bool isAngery = false;
     bool isTimeOut = false;
     bool isAutoOn = false; ///< The happy-customer boost: its patience does not run.
-    bool isAutoServeOn = false;
 
+    void setTimeOfCustomer(int setTimer) { totalTime = setTimer; }
+    void autoServePowerUpisActive() { isAutoServeOn = true; }
     void sendCustomerWithOrder(const Order& orderIDs, int task, CustomerStayPosition& place);
     /// A dish has been matched to an entry of the order and is on its way.
-    void expectFood(int orderNumber, int price);
+    void getDishesAndSet(int orderNumber, int price);
     /// That dish has arrived. With the last one the customer pays, unless it has left meanwhile.
     void gotFood();
     void giveCupCakeToCustomer(Node& cupCake);
     /// The level is over: it leaves at once.
     void resetCustomer();
+    void stopTimer();
+    void SetCustomerToNormal();
 
 private:
+    // CustomerManners.cpp
     const CustomerManner& manner() const;
-    void playAnimationOfCustomer(int state);
-    void walkTo(Vec2 place, float duration);
-    void closeOrderBox();
-    bool isOrderComplete() const;
+    void playAnimationOfCustomer(int animationNumber, bool onAnimator = false);
+    void doOffAnimationOfCustomer();
+    void setAngry(bool angry);
+    void SayHelloCustomerSound() const;
+    void angrySound() const;
+    void happySound() const;
 
+    // Customer.cpp
+    Vec2 middle() const { return node().worldTransform()(chest); }
+    void resetThing();
+    void walkTo(Vec2 place, float duration, Ease ease);
     Routine walkIn(Order order);
     void loadOrders();
     Routine startTimerOfCustomer();
-    void stopTimer();
-    void setAngry(bool angry);
+    void offPatienceBar();
     void refillPatience();
 
+    // CustomerLeaving.cpp
+    bool isOrderComplete() const;
     Routine collectReward(double delay);
     void showReward();
     void showPraise();
+    void ChangeAlphaColor(Node& praise);
     void pay();
+    void closeOrderBox();
     Routine quitCustomer();
 
     /// Each stage of a visit takes the place of the last in this one routine, so none can outlast its visit.
     Handle stage;
     Handle timerCoroutineOfCustomer;
+    bool isAutoServeOn = false;
     int targetedNumber = 0;
     int rewardOfItems = 0, dishesServed = 0, dishesOnTheirWay = 0;
     enum class Bill { Open, Due, Closed } bill = Bill::Closed;

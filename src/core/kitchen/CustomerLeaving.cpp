@@ -1,5 +1,5 @@
 // A customer's being served, paying and leaving.
-#include "core/data/ItemsEconomy.h"
+#include "core/data/GameConstants.h"
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
 #include "core/kitchen/GameManager.h"
@@ -7,15 +7,28 @@
 
 namespace saltmarrow {
 
+namespace {
+
+constexpr float iconHopSeconds = 0.2F, iconFlightSeconds = 0.4F, iconReturnSeconds = 0.1F;
+constexpr float coinsTextSeconds = 1;
+constexpr float sparkleSeconds = 0.75F, pulseSize = 1.25F, pulseSeconds = 0.25F;
+constexpr Vec2 praiseRise{0, 5 * worldUnit};
+constexpr float praiseRiseSeconds = 3, praiseFadeSeconds = 1.5F;
+constexpr float bubbleStepSeconds = 0.2F, closedBubbleScale = 0.3F;
+
+} // namespace
+
 // A dish counts from the moment it is matched, so that one in the air when time runs out is not lost.
-void Customer::expectFood(int orderNumber, int price) {
+void Customer::getDishesAndSet(int orderNumber, int price) {
     orderID.at(orderNumber) = servedEntry;
     rewardOfItems += price;
     ++dishesServed;
     ++dishesOnTheirWay;
 }
 
-bool Customer::isOrderComplete() const { return !orderID.empty() && dishesServed == std::ssize(orderID); }
+bool Customer::isOrderComplete() const {
+    return !orderID.empty() && dishesServed == std::ssize(orderID);
+}
 
 void Customer::gotFood() {
     if (--dishesOnTheirWay > 0 || !isOrderComplete()) return;
@@ -30,15 +43,16 @@ Routine Customer::collectReward(double delay) {
     stopTimer();
     customerManager->removecustomerFromList(*this);
     showReward();
-    tween(targetedImage).move(positionsOfMoveTargetImages[1], 0.2F).move(positionsOfMoveTargetImages[2], 0.4F).hide().move(positionsOfMoveTargetImages[0], 0.1F);
-    co_await seconds(0.6);
+    const auto& [rest, hop, away] = positionsOfMoveTargetImages;
+    tween(targetedImage).move(hop, iconHopSeconds).move(away, iconFlightSeconds).hide().move(rest, iconReturnSeconds);
+    co_await seconds(iconHopSeconds + iconFlightSeconds);
 
     pay();
     if (!isAngery) {
         closeOrderBox();
         playAnimationOfCustomer(GameConstants::smileAnimCustomer);
     }
-    SoundManager::CustomerHappySound(1, manner().voice);
+    happySound();
     co_await seconds(manner().secondsBeforeLeaving);
     co_await quitCustomer();
 }
@@ -53,37 +67,40 @@ void Customer::showReward() {
     coinsText->setActive(counts);
     coinsText->opacity = 1;
     coinsText->position = textPositions[1];
-    tween(coinsText).opacity(0, 1, Ease::InQuart);
-    tween(coinsText).move(textPositions[0], 1).hide();
+    tween(coinsText).opacity(0, coinsTextSeconds, Ease::InQuart);
+    tween(coinsText).move(textPositions[0], coinsTextSeconds).hide();
 
     if (!targetobjScale) return;
     Node& sparkle = shashkaParticles->copy().show();
-    sparkle.setWorldPosition(coinsParticles->worldPosition());
+    sparkle.setWorldPosition(middle());
     tween(sparkle)
-        .moveWorld(targetobjScale->worldPosition(), 0.75F)
-        .call([this] { tween(targetobjScale).scale(1.25F, 0.25F, Ease::OutBack).scale(1, 0.25F, Ease::Linear); })
+        .moveWorld(targetobjScale->worldPosition(), sparkleSeconds)
+        .call([this] {
+            tween(targetobjScale).scale(pulseSize, pulseSeconds, Ease::OutBack).scale(1, pulseSeconds, Ease::Linear);
+        })
         .destroy();
 }
 
 void Customer::showPraise() {
-    constexpr Vec2 rise{0, 5 * worldUnit};
-    angerMark->hide();
+
     Node& praise = imageWow->copy().show();
     praise.image().sprite = rng().pick(wowSprites);
-    tween(praise.setScale(0.4F)).scale(1, 0.3F, Ease::OutBack);
-    tween(praise).moveBy(rise, 3);
-    tween(praise).fade(0, 1.5F, Ease::InCubic).destroy();
+    tween(praise).moveBy(praiseRise, praiseRiseSeconds);
+    ChangeAlphaColor(praise);
+}
+
+void Customer::ChangeAlphaColor(Node& praise) {
+    tween(praise).fade(0, praiseFadeSeconds, Ease::Linear).destroy();
 }
 
 void Customer::pay() {
     bill = Bill::Closed;
     customerManager->gameManager->getAndSetTargetesThing(rewardOfItems, dishesServed, isAngery);
-    ItemsEconomy::SET_GET_TOTAL_SERVERCUSTOMERS_OF_GAME.add(1);
 }
 
 void Customer::closeOrderBox() {
     killTweens(*orderBox);
-    tween(orderBox).scale(1, 0.2F).scale(0.3F, 0.2F).hide().call([this] {
+    tween(orderBox).scale(1, bubbleStepSeconds).scale(closedBubbleScale, bubbleStepSeconds).hide().call([this] {
         for (Node* child : orderBox->children())
             if (child->tag == coinMarkerTag) child->destroy();
     });
@@ -100,21 +117,22 @@ Routine Customer::quitCustomer() {
     isWaiting = false;
     orderID.clear();
     for (const Link<Node>& row : orders) row->hide().destroyChildren();
-    stopTimer();
-    patienceBar->parent()->hide();
-    patienceBar->image().fillAmount = 1;
+    offPatienceBar();
     targetedImage->hide();
     closeOrderBox();
 
     const float walk = customerStayPosition->timeToOutPosition;
     customerStayPosition->customerHoldingSpace = nullptr;
     customerStayPosition = nullptr;
-    playAnimationOfCustomer(GameConstants::moveAnimCustomer);
-    walkTo(positionsOfCustomer[0], walk);
+    // It sets off slowly, still in its mood, and finds its stride once the bubble has closed.
+    walkTo(positionsOfCustomer[0], walk, Ease::InSine);
     customerManager->gameManager->sendNextCustomer();
-    co_await seconds(walk);
+    co_await seconds(2 * bubbleStepSeconds);
+    playAnimationOfCustomer(GameConstants::moveAnimCustomer, true);
+    co_await seconds(walk - 2 * bubbleStepSeconds);
 
     isSent = false;
+    doOffAnimationOfCustomer();
     killTweens(node());
     coinsParticles->hide();
     node().position = positionsOfCustomer[1];

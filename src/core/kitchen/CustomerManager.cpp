@@ -11,10 +11,23 @@
 
 namespace saltmarrow {
 
-void CustomerManager::onStart() { store().setInt(GameConstants::servedCustomersForEndless, 0); }
+namespace {
+
+// A served dish flies to its row of the bubble, swells and is taken.
+constexpr float flyingScale = 0.5F, swollenScale = 0.65F, takenScale = 0.45F;
+constexpr float flightSeconds = 0.4F, swellSeconds = 0.15F, takeSeconds = 0.1F;
+// The coin it leaves there, in sizes of the row.
+constexpr float coinPeakScale = 1.1F, coinRestScale = 0.75F;
+constexpr float coinStepSeconds = 0.3F, coinRestSeconds = 1.3F;
+
+} // namespace
+
+void CustomerManager::onStart() {
+    store().setInt(GameConstants::servedCustomersForEndless, 0);
+}
 
 void CustomerManager::setTotalTimeOfCustomer(int seconds) {
-    for (const Link<Customer>& each : customer) each->totalTime = seconds;
+    for (const Link<Customer>& each : customer) each->setTimeOfCustomer(seconds);
 }
 
 bool CustomerManager::sendCustomerWithOrder(const Order& orderIDs, int task) {
@@ -35,7 +48,8 @@ void CustomerManager::clickedOnItem(Node& clickedItem) {
     if (!item || item->isSentToCustomer) return;
     for (const Link<Customer>& guest : customerOnTableList) {
         const auto entry = std::ranges::find(guest->orderID, item->idOfProduct);
-        if (entry != guest->orderID.end()) return serveItem(*guest, static_cast<int>(entry - guest->orderID.begin()), *item);
+        if (entry != guest->orderID.end())
+            return serveItem(*guest, static_cast<int>(entry - guest->orderID.begin()), *item);
     }
     if (!gameManager->powerUps->isAutoServeActive) item->increaseDoubleTapCounter();
 }
@@ -44,16 +58,16 @@ void CustomerManager::serveItem(Customer& guest, int orderNumber, OrderServingSc
     SoundManager::itemThrowSound();
     item.isSentToCustomer = true;
     item.resetProductID();
-    guest.expectFood(orderNumber, item.priceOfServingItem);
+    guest.getDishesAndSet(orderNumber, item.priceOfServingItem);
 
     const Link<Node> row = guest.orders.at(orderNumber);
-    tween(item.node().setScale(0.5F))
-        .moveWorld(row->worldPosition(), 0.4F)
-        .scale(0.65F, 0.15F)
+    tween(item.node().setScale(flyingScale))
+        .moveWorld(row->worldPosition(), flightSeconds)
+        .scale(swollenScale, swellSeconds)
         .call([this, row] {
             if (row->isActive()) leaveCoinInPlaceOf(row->hide());
         })
-        .scale(0.45F, 0.1F)
+        .scale(takenScale, takeSeconds)
         .call([this, guest = Link(guest), item = Link(item)] {
             SoundManager::itemRecieveSound();
             guest->gotFood();
@@ -67,7 +81,11 @@ void CustomerManager::serveItem(Customer& guest, int orderNumber, OrderServingSc
 void CustomerManager::leaveCoinInPlaceOf(Node& row) {
     Node& marker = row.parent()->addImage(coinsImage, row.position).setScale(0);
     marker.tag = Customer::coinMarkerTag;
-    tween(marker).scale(1.1F, 0.3F).scale(0.75F, 0.3F).wait(1.3F).scale(0, 0.3F);
+    tween(marker)
+        .scale(row.scale * coinPeakScale, coinStepSeconds)
+        .scale(row.scale * coinRestScale, coinStepSeconds)
+        .wait(coinRestSeconds)
+        .scale(0, coinStepSeconds);
 }
 
 void CustomerManager::dishServed(const OrderServingScript& item) {
@@ -79,7 +97,8 @@ void CustomerManager::dishServed(const OrderServingScript& item) {
 }
 
 void CustomerManager::customerServed() {
-    if (AdsManager::isBuffetMode()) store().setInt(GameConstants::servedCustomersForEndless, ++servedCustomerforEndless);
+    if (AdsManager::isBuffetMode())
+        store().setInt(GameConstants::servedCustomersForEndless, ++servedCustomerforEndless);
     store().add(GameConstants::customerServingCounter);
 }
 
@@ -89,7 +108,9 @@ void CustomerManager::customerIsAngry(int sideTargetNumber) {
     gameManager->failBuffet(GameManager::CustomerAngry);
 }
 
-void CustomerManager::removecustomerFromList(Customer& leaving) { std::erase(customerOnTableList, Link(leaving)); }
+void CustomerManager::removecustomerFromList(Customer& leaving) {
+    std::erase(customerOnTableList, Link(leaving));
+}
 
 int CustomerManager::isAnyCustomerWaiting() const {
     int mostUrgent = nobodyWaiting;
@@ -114,10 +135,12 @@ void CustomerManager::activeHappyCustomerPowerUp() {
 }
 
 void CustomerManager::autoServePowerUpisActive() {
-    for (const Link<Customer>& each : customer) each->isAutoServeOn = true;
+    for (const Link<Customer>& each : customer) each->autoServePowerUpisActive();
 }
 
-void CustomerManager::sendIDForTutorial(std::string_view id) { gameManager->sendIDForTutorial(id); }
+void CustomerManager::sendIDForTutorial(std::string_view id) {
+    gameManager->sendIDForTutorial(id);
+}
 
 void CustomerManager::resetCustomer() {
     customerOnTableList.clear();

@@ -25,8 +25,7 @@ namespace saltmarrow {
 namespace {
 
 constexpr double secondsToFirstTutorialStep = 2.5;
-/// By world. The diner's tutorial starts from the welcome popup.
-constexpr const char* firstTutorialStep[] = {nullptr, "CAKE_BOWL", "EggButton", "LobsterButton"};
+
 constexpr int gemsPerBonusPlay = 5;
 
 void showOnBar(Node& text, const Node& icon, int amount) {
@@ -50,7 +49,9 @@ void GameManager::onStart() {
     AdsUtility::hideBanner();
 }
 
-bool GameManager::isBonusLevel() { return store().isSet(GameConstants::bunusLevelCheck); }
+bool GameManager::isBonusLevel() {
+    return store().isSet(GameConstants::bunusLevelCheck);
+}
 
 void GameManager::playGame() {
     copyLevelRecord();
@@ -89,7 +90,9 @@ void GameManager::doOffClicksOfObjectsForTutorial() {
         setTappable(objectsForTutorial, false);
 }
 
-void GameManager::EnableCLickEvents() { setTappable(objectsForTutorial, true); }
+void GameManager::EnableCLickEvents() {
+    setTappable(objectsForTutorial, true);
+}
 
 void GameManager::showLayoutOfWorld(int world) {
     SoundManager::changeTrack(SoundManager::gamePlayMusic[world - 1]);
@@ -97,11 +100,24 @@ void GameManager::showLayoutOfWorld(int world) {
         gplays[layout]->setActive(layout == layoutOfWorld(world));
         bg[layout]->setActive(layout == layoutOfWorld(world));
     }
-    if (!firstTutorialStep[world - 1]) return;
-    after(secondsToFirstTutorialStep, [this, world] {
-        if (!isInFirstKitchen(levelNumber)) Tutorial::offTutorial();
-        sendIDForTutorial(firstTutorialStep[world - 1]);
-    });
+    // The diner's tutorial starts from the welcome popup instead.
+    if (world == 2) after(secondsToFirstTutorialStep, [this] { tutorialCallbackEvent(); });
+    if (world == 3) after(secondsToFirstTutorialStep, [this] { tutorialCallbackEventBreakfast(); });
+    if (world == 4) after(secondsToFirstTutorialStep, [this] { tutorialCallbackEventChineseTable(); });
+}
+
+void GameManager::tutorialCallbackEvent() {
+    sendIDForTutorial("CAKE_BOWL");
+}
+
+void GameManager::tutorialCallbackEventBreakfast() {
+    Tutorial::offTutorial();
+    sendIDForTutorial("EggButton");
+}
+
+void GameManager::tutorialCallbackEventChineseTable() {
+    Tutorial::offTutorial();
+    sendIDForTutorial("LobsterButton");
 }
 
 void GameManager::unlockItemsOfLevel() {
@@ -116,7 +132,8 @@ void GameManager::showTargets() {
     currentTask = targetLCoins > 0 ? Coins : targetLDishes > 0 ? Dishes : targetLThumbsUp > 0 ? ThumbsUp : Coins;
     if (amountWanted() > 0) uiManager->setTotalTarget(currentTask, amountWanted(), sideTarget);
     warningNumber = targetLTime > 0 ? ClockLimit : CustomerLimit;
-    uiManager->setTargetIconAndTextForCustomerOrTime(warningNumber, targetLTime > 0 ? targetLTime : totalCustomersOfLevel);
+    uiManager->setTargetIconAndTextForCustomerOrTime(warningNumber,
+                                                     targetLTime > 0 ? targetLTime : totalCustomersOfLevel);
     if (targetLTime != 0 && topBarBaseClock) TopBarBase->image().sprite = topBarBaseClock;
 }
 
@@ -138,9 +155,13 @@ void GameManager::chargeForBonusLevel() {
         ItemsEconomy::SUBTRACT_TOTAL_GEMS_OF_GAME(gemsPerBonusPlay);
 }
 
-void GameManager::showCoins() { showOnBar(*textForCoins, *coinsForShowOnBar, ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.get()); }
+void GameManager::showCoins() {
+    showOnBar(*textForCoins, *coinsForShowOnBar, ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.get());
+}
 
-void GameManager::showGems() { showOnBar(*textForGems, *gemsForShowOnBar, ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get()); }
+void GameManager::showGems() {
+    showOnBar(*textForGems, *gemsForShowOnBar, ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get());
+}
 
 void GameManager::clickOnAdsButton() {
     SoundManager::buttonSound();
@@ -153,21 +174,19 @@ void GameManager::activePowerUp(int number) {
     case PowerUp::HappyCustomers:
         customerManager->activeHappyCustomerPowerUp();
         return store().add(GameConstants::noAngryBoostCounter);
-    case PowerUp::NoBurn:
-        stoveManager->saveBurntPowerUp();
-        return store().add(GameConstants::noBurnBoostCounter);
+    case PowerUp::NoBurn: stoveManager->saveBurntPowerUp(); return store().add(GameConstants::noBurnBoostCounter);
     case PowerUp::InstantCooking:
         stoveManager->activeInstantCooking();
         addOnManager->activeInstantCooking();
         holderManager->activeInstantCooking();
         return store().add(GameConstants::instantCookingBoostCounter);
-    case PowerUp::DoubleCoins:
-        doubleCoinsOn = true;
-        return store().add(GameConstants::doubleCoinsBoostCounter);
+    case PowerUp::DoubleCoins: doubleCoinsOn = true; return store().add(GameConstants::doubleCoinsBoostCounter);
     }
 }
 
-void GameManager::resetBoosts() { powerUps->resetPowerUps(); }
+void GameManager::resetBoosts() {
+    powerUps->resetPowerUps();
+}
 
 void GameManager::autoServePowerUpisActive() {
     plateManager->autoServePowerUpisActive();
@@ -183,16 +202,28 @@ void GameManager::serveReadyItems() {
     holderManager->serveReadyItems();
 }
 
-void GameManager::clickedOnItemForServing(Node& item) { customerManager->clickedOnItem(item); }
+void GameManager::clickedOnItemForServing(Node& item) {
+    customerManager->clickedOnItem(item);
+}
 
-int GameManager::isAnyCustomerWaiting() const { return customerManager->isAnyCustomerWaiting(); }
+int GameManager::isAnyCustomerWaiting() const {
+    return customerManager->isAnyCustomerWaiting();
+}
 
-void GameManager::giveCupCakeToCustomer(Node& cupCake, int waitingCustomerNumber) { customerManager->giveCupCakeToCustomer(cupCake, waitingCustomerNumber); }
+void GameManager::giveCupCakeToCustomer(Node& cupCake, int waitingCustomerNumber) {
+    customerManager->giveCupCakeToCustomer(cupCake, waitingCustomerNumber);
+}
 
-void GameManager::sendIDForTutorial(std::string_view id) { Tutorial::sendIDForTutorial(id); }
+void GameManager::sendIDForTutorial(std::string_view id) {
+    Tutorial::sendIDForTutorial(id);
+}
 
-int GameManager::getComboCoins() const { return uiManager->getComboCoins(); }
+int GameManager::getComboCoins() const {
+    return uiManager->getComboCoins();
+}
 
-void GameManager::changeScene(int number) { uiManager->loadScene(number); }
+void GameManager::changeScene(int number) {
+    uiManager->loadScene(number);
+}
 
 } // namespace saltmarrow

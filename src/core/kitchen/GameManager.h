@@ -130,6 +130,9 @@ private:
     void copyLevelRecord();
     void doOffClicksOfObjectsForTutorial();
     void showLayoutOfWorld(int world);
+    void tutorialCallbackEvent();
+    void tutorialCallbackEventBreakfast();
+    void tutorialCallbackEventChineseTable();
     void unlockItemsOfLevel();
     void showTargets();
     void UpgradeItemsAllItems();
@@ -138,16 +141,20 @@ private:
     bool hasTutorialPace() const;
     void sendFirstCustomers(int count);
     Routine sendCustomersInTurn(int count);
+    const Order& prePareOrder() const;
+    const Order& prePareOrderForBuffet() const;
     void commonThingsOnCustomerSend();
     void commonThingsOnCustomerSendBuffetSystem();
     bool isSendingStopped() const;
 
-    void checkForEndAfter(double delay);
+    /// Looks, after a delay, whether the clock or the customers have run out.
+    void commonThingsOnGameComplete(double time);
     void commonThingsOnGameComplete();
     void stopPlay();
     /// Stops play for good. False if the level has ended before.
     bool endLevel();
     void levelCompleted();
+    void doLevelFailOrShowWarningdialogue();
     void levelFailed(FailReason reason);
     void countBonusStrike(int& strikes, const Link<Node>& icons, Sprite usedIcon);
 
@@ -164,6 +171,7 @@ private:
     int itemIsInBinCount = 0, angryCustomerCounter = 0;
     int warningDialogueCounter = 0, randomGemNumber = 0;
     bool offerWaitsForShop = false; ///< The auto-serve dialog leads to the shop too, with no offer to return to.
+    bool shopStatus = false; ///< The player has too few gems for the offer on show.
 };
 
 } // namespace saltmarrow

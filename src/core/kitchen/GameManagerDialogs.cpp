@@ -18,25 +18,22 @@ struct Offer {
     const char* heading;
     const char* question;
     const char* shownEvent;
+    const char* shownWithoutGemsEvent;
     const char* boughtEvent;
     Key boughtCounter;
 };
 
 /// By what the level ran out of.
 constexpr Offer offers[] = {
-    {"Out of Time!", "Want 40 Seconds More?", "more_time_offer_shown", "get_more_time_offer_purchased",
-     GameConstants::wantMoreTimeCounter},
-    {"Out of Customers!", "Want 4 Customers More?", "more_customer_offer_shown", "get_more_customers_offer_purchased",
-     GameConstants::wantMoreCustomersCounter},
+    {"Out of Time!", "Want 40 Seconds More?", "more_time_offer_shown", "more_time_offer_shown_nogems",
+     "get_more_time_offer_purchased", GameConstants::wantMoreTimeCounter},
+    {"Out of Customers!", "Want 4 Customers More?", "more_customer_offer_shown", "more_customer_offer_shown_nogems",
+     "get_more_customers_offer_purchased", GameConstants::wantMoreCustomersCounter},
 };
 
 constexpr int offersPerLevel = 2;
 constexpr int lowestPrice = 30, highestPrice = 39;
 constexpr Pop usualPop{1.1F, 0.3F, 1, 0.3F};
-
-bool canAfford(int gems) {
-    return ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get() >= gems;
-}
 
 void closeWithSound(Dialog& dialog, Dialog::Then then) {
     if (!dialog.close(usualPop, std::move(then))) return;
@@ -54,7 +51,8 @@ void GameManager::showWarningDialogue() {
     imageOfAlertDialogue->image().sprite = iconOfAlertDialogue[warningNumber];
     setText(warningHeading->label(), offer.heading);
     setText(warningdialogueText->label(), offer.question);
-    CustomAnalytics::logDesignEvent(std::string(offer.shownEvent) + (canAfford(randomGemNumber) ? "" : "_nogems"));
+    shopStatus = ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get() < randomGemNumber;
+    CustomAnalytics::logDesignEvent(shopStatus ? offer.shownWithoutGemsEvent : offer.shownEvent);
     warningDialogue->open({1.1F, 0.3F, 1, 1.5F, Ease::OutElastic});
     SoundManager::popUpSound();
 }
@@ -64,7 +62,7 @@ void GameManager::clickOnNoButtonOdWarningDialogue() {
 }
 
 void GameManager::clickOnBuyButtonOfWarningDialogue() {
-    closeWithSound(*warningDialogue, [this] { canAfford(randomGemNumber) ? resumeWithOffer() : openShopDialogue(); });
+    closeWithSound(*warningDialogue, [this] { shopStatus ? openShopDialogue() : resumeWithOffer(); });
 }
 
 void GameManager::resumeWithOffer() {
@@ -122,7 +120,7 @@ void GameManager::commonThingsOnRateDialogue(std::string_view text) {
     gameClock().timeScale = 1;
     CustomAnalytics::logDesignEvent(std::string(text) + "_gameplay");
     SoundManager::buttonSound();
-    rateDialogue->close({});
+    rateDialogue->close({}, {}, Dialog::Dim::Keep);
     gameComplete->levelCompleted();
 }
 

@@ -19,9 +19,13 @@ constexpr int winsBetweenRateDialogs = 5;
 
 } // namespace
 
-int GameManager::amountReached() const { return std::array{currentCoins, serveDishes, thumbsUp}[currentTask]; }
+int GameManager::amountReached() const {
+    return std::array{currentCoins, serveDishes, thumbsUp}[currentTask];
+}
 
-int GameManager::amountWanted() const { return std::array{targetLCoins, targetLDishes, targetLThumbsUp}[currentTask]; }
+int GameManager::amountWanted() const {
+    return std::array{targetLCoins, targetLDishes, targetLThumbsUp}[currentTask];
+}
 
 void GameManager::getAndSetTargetesThing(int rewardOfItems, int dishesServed, bool isAngery) {
     const int reward = doubleCoinsOn ? 2 * rewardOfItems : rewardOfItems;
@@ -41,9 +45,13 @@ void GameManager::setSideTargetStatus(int sideTargetNumber) {
     after(secondsFromBrokenRuleToLoss, [this] { levelFailed(TargetMissed); });
 }
 
-void GameManager::countBonusBin() { countBonusStrike(itemIsInBinCount, trashUI, iconTrash_off); }
+void GameManager::countBonusBin() {
+    countBonusStrike(itemIsInBinCount, trashUI, iconTrash_off);
+}
 
-void GameManager::countBonusAngryCustomer() { countBonusStrike(angryCustomerCounter, angryCustomerUI, iconAngryCustomer_off); }
+void GameManager::countBonusAngryCustomer() {
+    countBonusStrike(angryCustomerCounter, angryCustomerUI, iconAngryCustomer_off);
+}
 
 void GameManager::countBonusStrike(int& strikes, const Link<Node>& icons, Sprite usedIcon) {
     if (!isBonusLevel() || isGameCompleted) return;
@@ -62,21 +70,26 @@ void GameManager::failBuffet(FailReason reason) {
 void GameManager::timeEndOfLevel() {
     isTimeOut = true;
     customerManager->resetCustomer();
-    checkForEndAfter(secondsFromClockEndToVerdict);
+    commonThingsOnGameComplete(secondsFromClockEndToVerdict);
 }
 
-void GameManager::checkForEndAfter(double delay) {
-    after(delay, [this] {
+void GameManager::commonThingsOnGameComplete(double time) {
+    after(time, [this] {
         if (!isGameCompleted && (isTimeOut || customersInOut >= totalCustomersOfLevel)) commonThingsOnGameComplete();
     });
 }
 
 void GameManager::commonThingsOnGameComplete() {
     stopPlay();
+    if (!sideTargetStatus && amountReached() >= amountWanted())
+        levelCompleted();
+    else
+        doLevelFailOrShowWarningdialogue();
+}
+
+void GameManager::doLevelFailOrShowWarningdialogue() {
     if (sideTargetStatus)
         levelFailed(TargetMissed);
-    else if (amountReached() >= amountWanted())
-        levelCompleted();
     else
         showWarningDialogue();
 }
@@ -85,11 +98,13 @@ void GameManager::stopPlay() {
     isGameCompleted = true;
     customerManager->resetCustomer();
     uiManager->stopTimer();
+    uiManager->cancelPause();
     Tutorial::offTutorial();
     gamePlayUI->hide();
     showCoins();
     showGems();
-    resetBoosts();
+    // A buffet switches no boost on, so those already paid for wait for the next level.
+    if (!AdsManager::isBuffetMode()) resetBoosts();
 }
 
 bool GameManager::endLevel() {
@@ -101,7 +116,8 @@ bool GameManager::endLevel() {
 void GameManager::levelCompleted() {
     if (!endLevel()) return;
     isSucceeded = true;
-    if (store().getInt(GameConstants::dialogueCounter) == winsBetweenRateDialogs && store().getInt(GameConstants::callRateDialogue) == 0) {
+    if (store().getInt(GameConstants::dialogueCounter) == winsBetweenRateDialogs &&
+        store().getInt(GameConstants::callRateDialogue) == 0) {
         store().setInt(GameConstants::dialogueCounter, 1);
         callRateDialogue();
     } else {

@@ -18,7 +18,9 @@ bool GameManager::hasTutorialPace() const {
     return subLevelNumber == 0 && (levelNumber == 1 || levelNumber == 11 || levelNumber == 41 || levelNumber == 81);
 }
 
-void GameManager::sendFirstCustomers(int count) { restart(firstCustomers, sendCustomersInTurn(count)); }
+void GameManager::sendFirstCustomers(int count) {
+    restart(firstCustomers, sendCustomersInTurn(count));
+}
 
 Routine GameManager::sendCustomersInTurn(int count) {
     for (int index = 0; index < count; ++index) {
@@ -27,7 +29,9 @@ Routine GameManager::sendCustomersInTurn(int count) {
     }
 }
 
-bool GameManager::isSendingStopped() const { return isTimeOut || sideTargetStatus || isGameCompleted; }
+bool GameManager::isSendingStopped() const {
+    return isTimeOut || sideTargetStatus || isGameCompleted;
+}
 
 void GameManager::sendNextCustomer() {
     if (isSendingStopped()) return;
@@ -36,27 +40,34 @@ void GameManager::sendNextCustomer() {
     commonThingsOnCustomerSend();
 }
 
+const Order& GameManager::prePareOrder() const {
+    // Extra customers count back from the last order, which in a very short level goes below the first.
+    const int count = static_cast<int>(orders.size());
+    return orders[(customerCounter % count + count) % count];
+}
+
+const Order& GameManager::prePareOrderForBuffet() const {
+    return orders.at(rng().range(1, static_cast<int>(orders.size()) - 1));
+}
+
 void GameManager::commonThingsOnCustomerSend() {
     if (isSendingStopped()) return;
-    const int orderCount = static_cast<int>(orders.size());
-    if (customerCounter < totalCustomersOfLevel && orderCount > 0) {
-        // Extra customers count back from the last order, which in a very short level goes below the first.
-        const Order& order = orders[(customerCounter % orderCount + orderCount) % orderCount];
-        const bool placed = customerManager->sendCustomerWithOrder(order, currentTask);
+    if (customerCounter < totalCustomersOfLevel && !orders.empty()) {
+        const bool placed = customerManager->sendCustomerWithOrder(prePareOrder(), currentTask);
         if (placed) uiManager->descreaseCustomerCounter();
         if (placed || AdsManager::isBuffetMode()) ++customerCounter;
     } else if (isBonusLevel()) {
         customerCounter = 0;
         sendFirstCustomers(customersAtOnce);
     }
-    if (!isBonusLevel()) checkForEndAfter(secondsToEndCheck);
+    if (!isBonusLevel()) commonThingsOnGameComplete(secondsToEndCheck);
 }
 
 // Every departure starts one more of these chains, so a buffet's places fill ever sooner.
 void GameManager::commonThingsOnCustomerSendBuffetSystem() {
     if (isSendingStopped()) return;
     after(secondsBetweenBuffetCustomers, [this] { commonThingsOnCustomerSendBuffetSystem(); });
-    customerManager->sendCustomerWithOrder(orders.at(rng().range(1, static_cast<int>(orders.size()) - 1)), currentTask);
+    customerManager->sendCustomerWithOrder(prePareOrderForBuffet(), currentTask);
 }
 
 } // namespace saltmarrow

@@ -1,6 +1,6 @@
 #include "core/kitchen/TimerOrCustomer.h"
 
-#include "core/data/GameConstants.h"
+#include "core/kitchen/GameManager.h"
 #include "core/kitchen/UiMAnager.h"
 #include "services/AdsManager.h"
 
@@ -40,8 +40,8 @@ Routine TimerOrCustomer::tick() {
 }
 
 void TimerOrCustomer::showCount() {
-    const bool isEndless = store().isSet(GameConstants::bunusLevelCheck) || AdsManager::isBuffetMode();
-    textOfTask->text = isEndless ? "--" : std::to_string(totalToDecrease);
+
+    textOfTask->text = GameManager::isBonusLevel() ? "--" : std::to_string(totalToDecrease);
 }
 
 } // namespace saltmarrow

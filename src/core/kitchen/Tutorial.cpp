@@ -107,6 +107,10 @@ void Tutorial::draggingHand(const Node& from, const Node& to) {
         .loop();
 }
 
+void Tutorial::toggleTutorial() {
+    SoundManager::buttonSound();
+}
+
 void Tutorial::clickOnOnButton(Link<Node> objectToOff) {
     SoundManager::buttonSound();
     objectToOff->hide();

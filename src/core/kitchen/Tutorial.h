@@ -33,6 +33,7 @@ public:
     void draggingHand(const Node& from, const Node& to);
     void typeWordOnDialogueOfCharacter(std::string_view text, std::size_t bgNumber);
     void typeWordOnDialogueOfCharacterSideOrders(std::string_view text);
+    void toggleTutorial();
     void clickOnOnButton(Link<Node> objectToOff);
 
     void onCreate() override;

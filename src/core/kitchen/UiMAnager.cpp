@@ -75,6 +75,10 @@ int UiMAnager::getComboCoins() const {
     return combo->getComboCoins();
 }
 
+void UiMAnager::DeactivateCombos() {
+    combo->DeactivateAllImages();
+}
+
 void UiMAnager::onCreate() {
     run(preloadMap());
 }
@@ -97,7 +101,7 @@ void UiMAnager::OnGirlPopupClicked() {
 
 void UiMAnager::clickOnPauseButton() {
     gameManager->EnableCLickEvents();
-    after(floaterClearDelay, [this] { combo->DeactivateAllImages(); });
+    after(floaterClearDelay, [this] { DeactivateCombos(); });
     for (Key step : {GameConstants::pattyBunToturial, GameConstants::pattyToturial, GameConstants::pattyStoveToturial,
                      GameConstants::pattyPlateToturial})
         store().setInt(step, 1);
@@ -184,7 +188,6 @@ void UiMAnager::showSwitches() {
 void UiMAnager::loadScene(int /*number*/) {
     if (std::exchange(leaving, true)) return;
     cancelPause();
-    loading->show();
     killAllTweens();
     run(switchToMap());
 }
@@ -202,8 +205,13 @@ Routine UiMAnager::preloadMap() {
     }
 }
 
-Routine UiMAnager::switchToMap() {
+Routine UiMAnager::Load() {
+    loading->show();
     co_await nextFrame();
+}
+
+Routine UiMAnager::switchToMap() {
+    co_await Load();
     if (!asyncOperation) asyncOperation = scenes().loadInBackground(mapScene);
     if (asyncOperation) asyncOperation->allowActivation = true;
 }

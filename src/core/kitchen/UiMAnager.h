@@ -43,7 +43,7 @@ public:
     void clickOnToggleSound();
     void clickOnToggleMusic();
     void OnGirlPopupClicked();
-    /// For a level that ends while a pause is still opening: the results take its place.
+    /// For play that stops while a pause is still opening: the verdict takes its place.
     void cancelPause();
 
     /// Leaves for the map.
@@ -56,8 +56,11 @@ public:
     void onDestroy() override;
 
 private:
+    void DeactivateCombos();
     void showSwitches();
     Routine preloadMap();
+    /// Puts up the loading cover and gives it a frame to be drawn in.
+    Routine Load();
     Routine switchToMap();
 
     std::shared_ptr<SceneLoad> asyncOperation;

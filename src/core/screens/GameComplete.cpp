@@ -19,17 +19,14 @@ constexpr int bonusCoinsPerPrize = 1000, bonusGemsPerPrize = 5;
 constexpr int doubling = 2;
 
 constexpr Pop resultsPop{1.2F, 0.3F, 1, 1.5F, Ease::OutElastic};
-constexpr float bannerSeconds = 1, characterSeconds = 1.5F, appreciationSeconds = 3;
+constexpr float dimSeconds = 0.25F, bannerSeconds = 1, characterSeconds = 1.5F, appreciationSeconds = 3;
 constexpr float rowSize = 1.2F, rowSeconds = 0.2F;
 constexpr int lastCountStep = 39;
 constexpr float countSeconds = 0.05F, countVolume = 0.3F;
 } // namespace
 
 bool GameComplete::endLevel() {
-    UiMAnager& display = *gameManager->uiManager;
-    if (display.isLeaving() || std::exchange(ended, true)) return false;
-    display.cancelPause();
-    gameManager->gamePlayUI->hide();
+    if (gameManager->uiManager->isLeaving() || std::exchange(ended, true)) return false;
     if (GoogleGameCenter::isSignedIn())
         GoogleGameCenter::SubmitScore(GameConstants::coinsLeaderBoard, gameManager->currentCoins);
     SoundManager::stopMusic();
@@ -59,9 +56,11 @@ void GameComplete::levelCompleted() {
     levelCompleteScreen.levelText->text = fmt::format("{} - {}", level, subLevel + 1);
     for (int earned = 0; const Link<Node>& star : stars) star->setActive(earned++ <= subLevel);
 
-    levelCompleteScreen.dialogue->node().parent()->show();
-    tween(levelAppriciationDialogue->show()).move(levelAppriciationEnd, bannerSeconds, Ease::OutExpo);
-    tween(GirlAnim->show()).move(GirlEnd, characterSeconds, Ease::OutExpo);
+    // The request for a rating may have dimmed the kitchen already.
+    if (Node& dim = *levelCompleteScreen.dialogue->node().parent(); !dim.isActive())
+        tween(dim.show()).opacity(0, 0).opacity(1, dimSeconds);
+    tween(levelAppriciationDialogue->show()).move(levelAppriciationEnd, bannerSeconds);
+    tween(GirlAnim->show()).move(GirlEnd, characterSeconds);
     after(appreciationSeconds, [this] { ShowLevelCompletePopup(); });
 }
 
@@ -106,6 +105,7 @@ Routine GameComplete::revealRow(Reward row, Link<Label> label, std::string text)
 void GameComplete::levelFailed(int reason) {
     if (!endLevel()) return;
     for (int shownFor = 0; const Link<Node>& banner : LevelFailreason) banner->setActive(shownFor++ == reason);
+    plainFailPicture->setActive(reason == GameManager::TargetMissed);
     chargeForLoss();
 
     if (const int offer = ItemsEconomy::coinsForWatchVideo(gameManager->currentCoins); offer == doubling)
@@ -136,7 +136,7 @@ void GameComplete::levelOver() {
     CustomAnalytics::logLevelFailed("bonus_level_", std::to_string(gameManager->gpNumber));
     const int gems =
         GameManager::isBonusLevel() ? gameManager->currentCoins / bonusCoinsPerPrize * bonusGemsPerPrize : 0;
-    ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(gems);
+    if (gems > 0) ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(gems);
     targetGemsTextForLevelover->text = std::to_string(gems);
     setText(*levelOverScreen.watchVideoText, "2x Coins");
     showLoss(levelOverScreen);
@@ -196,6 +196,15 @@ void GameComplete::clickOnHome() {
 
 void GameComplete::clickOnNext() {
     returnToMap(true);
+}
+
+void GameComplete::clickOnPageLink() {
+    SoundManager::buttonSound();
+}
+
+Routine GameComplete::stopGame(int wait) {
+    co_await seconds(wait);
+    gameClock().timeScale = 0;
 }
 
 void GameComplete::returnToMap(bool shouldLevelScreenActive) {

@@ -36,8 +36,9 @@ public:
     Links<Node> stars;
     Links<Node> nextButtons, starsParticles;
 
-    /// By reason; the last is the picture that stands in when there is no banner.
+    /// By reason: burnt, binned, angry. A missed target has no banner, and the plain picture shows.
     Links<Node> LevelFailreason;
+    Link<Node> plainFailPicture;
     Link<Label> targetTextForLevelFail, adviceText, targetGemsTextForLevelover;
 
     void levelCompleted();
@@ -45,7 +46,7 @@ public:
     void levelFailed(int reason);
     /// The end of a bonus level.
     void levelOver();
-    bool hasEnded() const { return ended; }
+
     void RewardedVideoComplete();
 
     void clickOnWatch();
@@ -53,6 +54,9 @@ public:
     void clickOnReplay();
     void clickOnHome();
     void clickOnNext();
+    void clickOnPageLink();
+    /// Stops game time after `wait` seconds.
+    Routine stopGame(int wait);
 
 private:
     /// False when the level has ended before.

@@ -53,8 +53,12 @@ bool LocalizationManager::load(std::string_view fileName) {
 
     localizedText = std::move(texts);
     GameConstants::selectedLanguage() = static_cast<int>(language - languageFiles.begin());
-    for (LocalizedText* label : scenes().findAll<LocalizedText>()) label->changeText();
+    waitForLoadingData();
     return true;
+}
+
+void LocalizationManager::waitForLoadingData() {
+    for (LocalizedText* label : scenes().findAll<LocalizedText>()) label->changeText();
 }
 
 std::string LocalizationManager::GetLocalizedValue(std::string_view key) const {

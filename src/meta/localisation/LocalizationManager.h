@@ -32,6 +32,8 @@ public:
 
 private:
     bool load(std::string_view fileName);
+    /// Puts the loaded texts on the labels in sight; the others follow when they are shown.
+    static void waitForLoadingData();
 
     std::unordered_map<std::string, std::string, TextHash, std::equal_to<>> localizedText;
     bool isReady = false;

@@ -5,20 +5,30 @@
 namespace saltmarrow {
 
 void LocalizedText::onCreate() {
-    if (key.empty()) updateText();
+    if (key.empty()) showText();
+}
+
+void LocalizedText::showText() {
+    logDebug("Tutorial Text{}", node().label().text);
+    show(node().label().text, {});
+}
+
+void LocalizedText::updateText() {
+    logDebug("Tutorial Text update {} {}", node().label().text, node().name);
+    show(node().label().text, {});
 }
 
 void LocalizedText::show(std::string newKey, std::vector<std::string> newValues) {
     key = std::move(newKey);
     values = std::move(newValues);
-    showText();
+    translate();
 }
 
 void LocalizedText::changeText() {
-    if (!key.empty() && node().label().text == translation) showText();
+    if (!key.empty() && node().label().text == translation) translate();
 }
 
-void LocalizedText::showText() {
+void LocalizedText::translate() {
     translation = key.empty() ? "" : fillPattern(LocalizationManager::shared().GetLocalizedValue(key), values);
     node().label().text = translation;
 }

@@ -9,9 +9,10 @@ namespace saltmarrow {
 /// updateText or show gives the label a key again.
 class LocalizedText : public Component {
 public:
-    /// Takes the label's text as the key and shows its translation.
-    void updateText() { show(node().label().text, {}); }
+    // Both take the label's text as the key and show its translation: the first for a text that code has just written.
+    void updateText();
     void show(std::string newKey, std::vector<std::string> newValues);
+    void showText();
     /// Translates the key again, as after a change of language.
     void changeText();
     const std::string& currentKey() const { return key; }
@@ -20,7 +21,7 @@ public:
     void onEnable() override { changeText(); }
 
 private:
-    void showText();
+    void translate();
 
     std::string key;
     std::vector<std::string> values;

@@ -46,8 +46,10 @@ void SettingsMenu::moveButtonsBack() {
 
 void SettingsMenu::btnChangeLanguage() {
     store().setInt(GameConstants::isLanguageSelected, 0);
-    languageChooser->open({1, 0.2F});
+chandobject();
 }
+
+void SettingsMenu::chandobject() { languageChooser->open({1, 0.2F}); }
 
 void SettingsMenu::SetLanguge(std::string_view filename) {
     LocalizationManager::shared().LoadLocalizedText(filename);

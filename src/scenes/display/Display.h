@@ -23,7 +23,7 @@ void addWallet(Node& parent, GameManager& game);
 void addResultsScreens(Node& parent, GameManager& game);
 void addOfferDialog(Node& parent, GameManager& game);
 void addShopDialog(Node& parent, GameManager& game);
-void addRateDialog(Node& parent, GameManager& game);
+void addRateDialog(GameManager& game);
 void addPauseDialogs(Node& parent, UiMAnager& display);
 void addWelcome(Node& parent, UiMAnager& display);
 void addStory(Node& parent, Counter counter, Node& backstage);

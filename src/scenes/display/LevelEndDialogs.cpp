@@ -1,3 +1,4 @@
+#include "core/screens/GameComplete.h"
 #include "scenes/display/Display.h"
 
 namespace saltmarrow {
@@ -20,8 +21,10 @@ void addOfferDialog(Node& parent, GameManager& game) {
     game.warningdialogueText = kit::addValue(content, "Question", {0, -90}, kit::body({840, 100}, 48)).node();
     for (const Link<Node>& label : {game.warningHeading, game.warningdialogueText}) label->add<LocalizedText>();
 
-    kit::addButton(content, {.name = "No", .text = "Give Up", .tone = Tone::Red, .at = {-220, -226}, .width = 360}, decline);
-    const Button& buy = kit::addButton(content, {.name = "Buy", .icon = "ui/gem", .tone = Tone::Gold, .at = {220, -226}, .width = 360},
+    kit::addButton(content, {.name = "No", .text = "Give Up", .tone = Tone::Red, .at = {-220, -226}, .width = 360},
+                   decline);
+    const Button& buy =
+        kit::addButton(content, {.name = "Buy", .icon = "ui/gem", .tone = Tone::Gold, .at = {220, -226}, .width = 360},
                        kit::calls(game, &GameManager::clickOnBuyButtonOfWarningDialogue));
     kit::labelOf(buy).fontSize = 56;
     game.priceOfWarningDialogue = kit::labelOf(buy).node();
@@ -29,17 +32,23 @@ void addOfferDialog(Node& parent, GameManager& game) {
 
 void addShopDialog(Node& parent, GameManager& game) {
     const kit::Action close = kit::calls(game, &GameManager::clickOnCrossButtonOfShop);
-    game.shopDialogue = kit::addDialog(parent, {.name = "ShopDialog", .title = "Shop", .size = {1500, 860}, .onClose = close}).dialog;
+    game.shopDialogue =
+        kit::addDialog(parent, {.name = "ShopDialog", .title = "Shop", .size = {1500, 860}, .onClose = close}).dialog;
 }
 
-void addRateDialog(Node& parent, GameManager& game) {
-    auto [dialog, content] = kit::addDialog(parent, {.name = "RateDialog", .title = "Rate Us", .size = {1040, 740}, .restScale = 1.15F});
+void addRateDialog(GameManager& game) {
+    // It lies on the dim layer of the win that follows it.
+    Node& dim = *game.gameComplete->levelCompleteScreen.dialogue->node().parent();
+    auto [dialog, content] = kit::addDialog(
+        dim, {.name = "RateDialog", .title = "Rate Us", .size = {1040, 740}, .restScale = 1.15F, .dim = &dim});
     game.rateDialogue = dialog;
     Node& inset = kit::addPanel(content, "ui/inset", {0, 165}, {900, 210});
     for (int star = -2; star <= 2; ++star)
-        kit::addIcon(inset, "ui/star-big", {star * 165, 8 - star * star * 4}, 170 - std::abs(star) * 20).rotation = -9.F * static_cast<float>(star);
+        kit::addIcon(inset, "ui/star-big", {star * 165, 8 - star * star * 4}, 170 - std::abs(star) * 20).rotation =
+            -9.F * static_cast<float>(star);
     kit::addText(content, "Did you like our game?", {0, 0}, kit::body({880, 90}, 48));
-    kit::addButton(content, {.name = "DontLike", .text = "Not really", .tone = Tone::Blue, .at = {-230, -118}, .width = 430},
+    kit::addButton(content,
+                   {.name = "DontLike", .text = "Not really", .tone = Tone::Blue, .at = {-230, -118}, .width = 430},
                    kit::calls(game, &GameManager::clickOnDontLikeButton));
     kit::addButton(content, {"Like", "I love it!", "ui/heart", Tone::Green, {230, -118}, 430},
                    kit::calls(game, &GameManager::clickOnLikeButton));

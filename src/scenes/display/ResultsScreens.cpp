@@ -113,7 +113,7 @@ void addWin(Node& parent, GameComplete& results) {
                                     kit::calls(results, &GameComplete::clickOnNext)));
     results.nextButtons = {buttons};
     results.starsParticles = {kit::addSparkles(content, {0, 470}, {620, 200}).hide(),
-                              kit::addConfettiBurst(dim, {-900, -540}, {35, 80}).hide(),
+                              kit::addConfettiBurst(dim, {-330, -540}, {62, 92}).hide(),
                               kit::addConfettiBurst(dim, {900, -540}, {100, 145}).hide()};
 }
 
@@ -141,16 +141,16 @@ void addFailure(Node& parent, GameComplete& results) {
     kit::addButton(content, {"Retry", "Retry", "ui/retry", Tone::Green, {262, -212}, 380},
                    kit::calls(results, &GameComplete::clickOnReplay));
 
-    constexpr std::pair<const char*, const char*> reasons[] = {{"hud/burnt", "Something burnt!"},
-                                                               {"hud/binned", "Food went in the bin!"},
-                                                               {"hud/angry", "A customer got angry!"},
-                                                               {"hud/missed", "Level Failed"}};
-    for (const auto& [picture, words] : reasons) {
+    const auto addReason = [&](Sprite picture, std::string_view words) -> Node& {
         Node& reason = content.addChild("Reason");
         reason.addImage(picture, {-276, 76}).setScale(1.25F);
         kit::addText(reason, words, {190, 170}, kit::body({520, 130}, 52));
-        results.LevelFailreason.push_back(reason);
-    }
+        return reason;
+    };
+    results.LevelFailreason = {addReason("hud/burnt", "Something burnt!"),
+                               addReason("hud/binned", "Food went in the bin!"),
+                               addReason("hud/angry", "A customer got angry!")};
+    results.plainFailPicture = addReason("hud/missed", "Level Failed");
 }
 
 void addBonusOver(Node& parent, GameComplete& results) {

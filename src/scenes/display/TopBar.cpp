@@ -1,3 +1,4 @@
+#include "core/data/ItemsEconomy.h"
 #include "core/kitchen/Combo.h"
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
@@ -18,6 +19,10 @@ TimerOrCustomer& addClock(Node& bar, Node& host) {
     clock.customerOrTimerSprite = {"ui/clock", "ui/customer"};
     clock.customerOfTimer = addIconSlot(node, "LimitIcon", {-62, 0}, 0.68F, "ui/customer");
     clock.textOfTask = kit::addValue(node, "Remaining", {26, 0}, kit::body({104, 60}, 46), "--");
+    if (isBuffetLevel(ItemsEconomy::level().levelNumber)) {
+        clock.textOfTask->node().hide();
+        node.addImage("hud/endless", {26, 0}, "Endless");
+    }
     return clock;
 }
 
@@ -40,7 +45,7 @@ TargetedScript& addTarget(Node& bar) {
 Combo& addCombo(Node& parent, Node& host) {
     Node& node = parent.addChild("Combo", {384, barHeight + 4});
     auto& combo = host.add<Combo>();
-    combo.end = {0, 30};
+    combo.end = {0, 12};
     kit::addPanel(node, "ui/pill", {128, -3}, {270, 78});
     for (int step = 0; step < comboSteps; ++step) {
         Node& star =
@@ -56,7 +61,8 @@ Combo& addCombo(Node& parent, Node& host) {
 
 void addComboFloaters(Node& customer) {
     for (int step = comboSteps - std::ssize(Combo::floaterNames); const char* name : Combo::floaterNames) {
-        Node& floater = customer.addImage(fmt::format("hud/combo-{}", ++step), {10, 270}, name).hide();
+        Node& floater = customer.addImage(fmt::format("hud/combo-{}", ++step), {10, 272}, name).hide();
+        floater.add<Animation>([](Tween& pop) { pop.scale(0.3F, 0).scale(1, 0.25F, Ease::OutBack); }, true);
         setText(kit::addValue(floater, "Label", {}, kit::bold({176, 60}, 34)), "Combo x{0}", step);
     }
 }

@@ -1,6 +1,7 @@
 #include "scenes/kitchen/CustomerBuilder.h"
 
 #include "core/data/GameConstants.h"
+#include "core/kitchen/CoinsAnimation.h"
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
 #include "scenes/kit/Kit.h"
@@ -14,8 +15,12 @@ constexpr int characterCount = 8;
 constexpr float waistHeight = fromTopLeft(0, 492).y;
 constexpr Vec2 leftDoor{-1100, waistHeight}, rightDoor{1100, waistHeight};
 
+/// The middle of the open order bubble. Rewards show there, where they hide no face.
+constexpr Vec2 bubbleMiddle{-238, 184};
+
 void addPlace(CustomerManager& manager, float x) {
-    auto& place = manager.node().addChild("StayPosition", {fromTopLeft(x, 0).x, waistHeight}).add<CustomerStayPosition>();
+    auto& place =
+        manager.node().addChild("StayPosition", {fromTopLeft(x, 0).x, waistHeight}).add<CustomerStayPosition>();
     place.timeToReachPosition = 2.2F;
     place.timeToOutPosition = 2.6F;
     manager.customerStayPosition.push_back(place);
@@ -23,15 +28,19 @@ void addPlace(CustomerManager& manager, float x) {
 
 void addBody(Customer& customer, const std::string& character) {
     customer.body = customer.node().addChild("Body");
-    customer.body->add<Animator>().states = {
-        {GameConstants::hyAnimCustomer, [](Tween& t) { t.scale({1.03F, 0.96F}, 0.1F).scale(1, 0.3F, Ease::OutBack); }},
-        {GameConstants::smileAnimCustomer, [](Tween& t) { t.scale({0.97F, 1.06F}, 0.15F).scale(1, 0.4F, Ease::OutBounce); }},
-        {GameConstants::angryAnimCustomer, [](Tween& t) { t.punchScale(0.06F, 0.5F); }},
-    };
+    customer.chest = {0, 70};
+    customer.isAnimationDependent = true;
+    const kit::Action settle = kit::calls(customer, &Customer::SetCustomerToNormal);
+    const kit::Action land = kit::calls(customer.body->add<MISCL>(), &MISCL::changeConditionOfCustomerToNormal);
+    const Clip nod = [settle](Tween& t) { t.scale({1.03F, 0.96F}, 0.1F).scale(1, 0.25F, Ease::OutBack).call(settle); };
+    const Clip jump = [land](Tween& t) { t.scale({0.97F, 1.06F}, 0.15F).scale(1, 0.4F, Ease::OutBounce).call(land); };
+    const Clip stamp = [](Tween& t) { t.punchScale(0.06F, 0.5F); };
+    customer.body->add<Animator>().states = {{GameConstants::hyAnimCustomer, nod},
+                                             {GameConstants::smileAnimCustomer, jump},
+                                             {GameConstants::angryAnimCustomer, stamp}};
     customer.CustAnimation = customer.body->addChild("Rig");
     customer.CustAnimation->tag = character;
     customer.CustAnimation->add<SkeletonView>(character);
-    customer.angerMark = kit::addPulse(customer.body->addImage("order/anger", {78, 268}), 1.2F).hide();
 }
 
 void addBubble(Customer& customer) {
@@ -39,30 +48,44 @@ void addBubble(Customer& customer) {
     Node& bubble = customer.node().addImage("order/bubble", {-92, 184}, "OrderBubble").setScale(0.3F).hide();
     customer.orderBox = bubble;
     customer.dishArea = {{-254, -178}, {-72, 178}};
-    for (int row = 0; row < maxDishesPerOrder; ++row) customer.orders.push_back(bubble.addChild("Dish").hide());
+    for (int dish = 0; dish < maxDishesPerOrder; ++dish) {
+        Node& row = bubble.addChild("Dish").hide();
+        row.add<Animation>([](Tween& appear) { appear.opacity(0, 0).opacity(1, 0.15F); }, true);
+        customer.orders.push_back(row);
+    }
 
     customer.patienceBarGreen = "order/bar-green";
     customer.patienceBarOrange = "order/bar-orange";
     customer.patienceBarRed = "order/bar-red";
-    customer.patienceBar = bubble.addImage("order/bar", {-52, 0}).hide().addImage(customer.patienceBarGreen, {}, "Patience");
+    customer.patienceBar =
+        bubble.addImage("order/bar", {-52, 0}).hide().addImage(customer.patienceBarGreen, {}, "Patience");
     customer.patienceBar->image().fillFrom = Image::Fill::FromBottom;
 }
 
 void addRewards(Customer& customer) {
     Node& node = customer.node();
-    customer.coinsParticles = node.addChild("Coins", {0, 90}).hide();
-    customer.coinsParticles->add<Particles>(ParticleStyle{.sprites = {"ui/coin"}, .count = 10, .burst = true, .lifetime = 0.9F,
-        .direction = {50, 130}, .speed = {380, 640}, .gravity = {0, -1500}, .spin = {-300, 300}, .size = {0.3F, 0.48F}});
+    customer.coinsParticles = node.addChild("Coins", bubbleMiddle).hide();
+    customer.coinsParticles->add<Particles>(ParticleStyle{.sprites = {"ui/coin"},
+                                                          .count = 10,
+                                                          .burst = true,
+                                                          .lifetime = 0.9F,
+                                                          .direction = {68, 112},
+                                                          .speed = {380, 640},
+                                                          .gravity = {0, -1500},
+                                                          .spin = {-300, 300},
+                                                          .size = {0.3F, 0.48F}});
 
     customer.imagesOfTarget = {"ui/coin", "ui/dish", "ui/thumbs-up"};
-    customer.positionsOfMoveTargetImages = {Vec2{76, 62}, Vec2{76, 120}, Vec2{40, 330}};
-    customer.targetedImage = node.addImage("ui/coin", customer.positionsOfMoveTargetImages[0], "Reward").setScale(0.7F).hide();
+    customer.positionsOfMoveTargetImages = {Vec2{84, 50}, Vec2{104, 110}, Vec2{104, 330}};
+    customer.targetedImage =
+        node.addImage("ui/coin", customer.positionsOfMoveTargetImages[0], "Reward").setScale(0.7F).hide();
 
-    customer.textPositions = {Vec2{0, 130}, Vec2{0, 50}};
+    customer.textPositions = {bubbleMiddle + Vec2{0, 130}, bubbleMiddle + Vec2{0, 70}};
     customer.coinsText = kit::addValue(node, "Paid", {}, kit::bold({220, 90}, 64, Colour::hex(0xffe268))).node().hide();
 
     customer.wowSprites = Sprite::sequence("order/praise");
-    customer.imageWow = node.addImage(customer.wowSprites.front(), {-70, 300}, "Praise").hide();
+    customer.imageWow = node.addImage(customer.wowSprites.front(), bubbleMiddle - Vec2{0, 105}, "Praise").hide();
+    customer.imageWow->add<Animation>([](Tween& pop) { pop.scale(0.4F, 0).scale(1, 0.3F, Ease::OutBack); }, true);
 }
 
 Customer& addCustomer(CustomerManager& manager, int index) {

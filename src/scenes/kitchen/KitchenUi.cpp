@@ -18,7 +18,7 @@ void addKitchenUi(Node& root, GameManager& game) {
     addResultsScreens(layer, game);
     addOfferDialog(layer, game);
     addShopDialog(layer, game);
-    addRateDialog(layer, game);
+    addRateDialog(game);
     addPauseDialogs(layer, display);
     addWallet(layer, game);
     Node& afterStory = layer.addChild("AfterStory");

@@ -23,6 +23,9 @@ TEST(ProductsGame, MatchersAreLenientInTheirOwnWays) {
         {ProductsGame::shashlikComboId, {"shashlik/plate"}, "A1_0"},
         {ProductsGame::shashlikComboId, {"shashlik/plate", "shashlik/shashlik", "shashlik/sauce"}, "Garbage"},
         {ProductsGame::mandiComboId2, {"mandi/meat", "mandi/rice", "mandi/sauce", "mandi/salad"}, "B3_3"},
+{ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice", "mandi/rice"}, "B1_3"},
+{ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice"}, "Garbage"},
+{ProductsGame::oldfishComboId, {"fish/plate", "fries/packet"}, "B2"},
     };
     for (const auto& [matcher, plate, dish] : cases) EXPECT_EQ(matcher(plate), dish) << testing::PrintToString(plate);
 }

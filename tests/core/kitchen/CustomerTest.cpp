@@ -19,7 +19,9 @@ protected:
         return gameClock().gameSeconds() - start;
     }
 
-    const Links<Customer>& atCounter() const { return kitchen->customerManager->customerOnTableList; }
+    static std::string_view animationOf(const Customer& guest) { return guest.CustAnimation->get<SkeletonView>()->animationName(); }
+
+const Links<Customer>& atCounter() const { return kitchen->customerManager->customerOnTableList; }
 };
 
 TEST_F(Customers, FourComeByTheClockAndThenOneForEachWhoLeaves) {
@@ -80,6 +82,41 @@ TEST_F(Customers, OneServedAfterItsPatienceRanOutPaysOnce) {
     }
 }
 
+TEST_F(Customers, ACharacterComesBackWithNothingOfItsLastVisit) {
+    openWithPatience(recordFor(Counter::Diner, {{"D1"}, {"A1", "A1", "A1"}}), 9);
+    kitchen->customerManager->customer.resize(1);
+    const Customer& guest = awaitOrder();
+    secondsUntil(guest.isTimeOut);
+    game.advance(3.3);
+    tapJuice();
+    ASSERT_TRUE(game.advanceUntil([&] { return guest.orderID.size() == 3; }));
+    EXPECT_NEAR(secondsUntil(guest.isAngery), 5, 0.1);
+    ASSERT_TRUE(awaitScreen("LevelComplete"));
+    EXPECT_EQ(kitchen->currentCoins, juicePrice());
+}
+
+TEST_F(Customers, TheirLooksFollowTheVisit) {
+    for (bool served : {true, false}) {
+        openWithPatience(juiceBar(1), 30);
+        const Customer& guest = awaitOrder();
+        std::vector<std::string_view> looks;
+        if (served) tapJuice();
+        game.advanceUntil([&] {
+            if (looks.empty() || looks.back() != animationOf(guest)) looks.push_back(animationOf(guest));
+            return guest.node().position.x > canvasRect.max.x;
+        });
+        using Looks = decltype(looks);
+        EXPECT_EQ(looks, served ? Looks({"normal", "happy", "walk"}) : Looks({"normal", "impatient", "angry", "walk"}));
+    }
+}
+
+TEST_F(Customers, ADrinkIsCountedAsADishAndAsADrink) {
+    open(recordFor(Counter::Diner, {{"D1", "F1"}}));
+    ASSERT_TRUE(AutoPlayer(game).playLevel());
+    const std::pair<Key, int> counts[] = {{"DishServingCounter", 2}, {"dishServingCounterForAchive", 2}, {"DRinkServingCounter", 1}, {"drinkServingCounterForAchive", 1}, {"CustomerServingCounter", 1}, {"TotalCustomersServed", 1}};
+    for (const auto& [key, count] : counts) EXPECT_EQ(store().getInt(key), count) << key;
+}
+
 TEST_F(Customers, AGlassInTheAirCannotBeServedAgain) {
     open(juiceBar(1, 2));
     const Customer& guest = awaitOrder();
@@ -99,11 +136,17 @@ TEST_F(Customers, ACupcakeGivesTheMostImpatientTheLevelsWholeTime) {
     EXPECT_NEAR(secondsUntil(impatient.isTimeOut), 60, 0.2);
 }
 
-TEST_F(Customers, AnOrderThatFindsNoPlaceLeavesItsCharacterFree) {
-    open(juiceBar(5));
-    awaitOrder(4);
-    EXPECT_FALSE(kitchen->customerManager->sendCustomerWithOrder({"D1"}, GameManager::Coins));
+TEST_F(Customers, AnOrderThatFindsNoPlaceLeavesItsCharacterFreeAndIsOfferedAgain) {
+    open(recordFor(Counter::Diner, {{"D1"}, {"A1"}, {"A1"}, {"F1"}, {"C1"}}));
+    awaitOrder(3);
+    ASSERT_TRUE(kitchen->customerManager->sendCustomerWithOrder({"A1"}, GameManager::Coins));
+    game.advance(10); // past the fourth order's turn
     EXPECT_EQ(std::ranges::count_if(kitchen->customerManager->customer, [](const auto& each) { return each->isSent; }), 4);
+    EXPECT_EQ(game.textOf("Remaining"), "2");
+
+    tapJuice();
+    game.advance(8);
+    EXPECT_EQ(atCounter().back()->orderID, Order{"F1"});
 }
 
 } // namespace

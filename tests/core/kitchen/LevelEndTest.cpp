@@ -184,6 +184,33 @@ TEST_F(LevelEnd, TheSixthWinAsksForARatingUntilThePlayerAnswers) {
     EXPECT_EQ(askedAt, (std::vector{6, 11}));
 }
 
+TEST_F(LevelEnd, ARatingAnsweredWhileItsDialogOpensLeavesTimeRunning) {
+    store().setInt(GameConstants::dialogueCounter, 5);
+    open(juiceBar(1));
+    ASSERT_TRUE(AutoPlayer(game).playUntil([&] { return game.shows("RateDialog"); }));
+    game.advance(0.35);
+    game.tap("NotNow");
+    EXPECT_TRUE(awaitScreen("LevelComplete", 5));
+}
+
+TEST_F(LevelEnd, AnOfferTakesThePlaceOfAPauseThatIsStillOpening) {
+    LevelRecord record = juiceBar(8);
+    record.targetTime = 10;
+    open(record);
+    game.advance(14.7);
+    game.tap("Pause");
+    game.advance(2);
+    EXPECT_FALSE(game.shows("PauseDialog"));
+    EXPECT_TRUE(game.canTap("OfferDialog/Buy"));
+}
+
+TEST_F(LevelEnd, ABuffetLeavesThePlayersBoostsForTheNextLevel) {
+    store().setInt(GameConstants::doubleCoins, 1);
+    kitchen = openLevel(game, 121);
+    ASSERT_TRUE(awaitScreen("LevelFailed", 300));
+    EXPECT_TRUE(store().isSet(GameConstants::doubleCoins));
+}
+
 TEST_F(LevelEnd, ABonusLevelRepeatsItsOrdersUntilTheThirdBinAndEndsOnce) {
     store().setInt(GameConstants::bunusLevelCheck, 1);
     gems.add(8);

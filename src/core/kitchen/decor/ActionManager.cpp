@@ -22,43 +22,67 @@ void forWholeTree(const Node& root, void (*act)(const Node&)) {
 void ActionManager::onStart() {
     using enum TweenActionType;
     switch (actionType) {
-    case SCALE: tween().scale(1.1F, 0.5F, Ease::InBounce).loop(Loop::PingPong); break;
-    case ROTATE: tween().rotateBy(-fullTurn / 4, 1.2F, Ease::InOutQuad).loop(Loop::PingPong); break;
-    case BLINKEYE: rearm(eyeClosedSeconds, &ActionManager::BlinkEye); break;
-    case ROTATE360: tween().rotateBy(-fullTurn, 7, Ease::Linear).loop(); break;
-    case ROTATE360FLIPY: {
-        // A flat picture that turns about its upright axis only changes its width.
-        const auto turnTo = [this, width = node().scale.x](float degrees) {
-            node().scale.x = width * std::cos(radians(degrees));
-        };
-        tween().value(0, -fullTurn, 0.8F, turnTo, Ease::Linear).loop();
-        break;
+    case SCALE: return tweenScaleAction();
+    case ROTATE: return tweenRotateAction();
+    case BLINKEYE: return tweenBlinkEyeAction(eyeClosedSeconds);
+    case ROTATE360: return tweenRotate360Action();
+    case ROTATE360FLIPY: return tweenRotate360FlipYAction();
+    case SHAKE: return tweenShakeAction();
+    case PUNCH: return tweenPunchAction();
+    case BLINK: return tweenBlinkAction(blinkSeconds);
     }
-    case SHAKE: tween().shake(shakeReach, 1).loop(Loop::PingPong); break;
-    case PUNCH: tween().punch(punchReach, 1).loop(); break;
-    case BLINK: rearm(blinkSeconds, &ActionManager::Blink); break;
-    }
+}
+
+void ActionManager::tweenScaleAction() {
+    tween().scale(1.1F, 0.5F, Ease::InBounce).loop(Loop::PingPong);
+}
+
+void ActionManager::tweenRotateAction() {
+    tween().rotateBy(-fullTurn / 4, 1.2F, Ease::InOutQuad).loop(Loop::PingPong);
+}
+
+void ActionManager::tweenRotate360Action() {
+    tween().rotateBy(-fullTurn, 7, Ease::Linear).loop();
+}
+
+// A flat picture that turns about its upright axis only changes its width.
+void ActionManager::tweenRotate360FlipYAction() {
+    const auto turnTo = [this, width = node().scale.x](float degrees) {
+        node().scale.x = width * std::cos(radians(degrees));
+    };
+    tween().value(0, -fullTurn, 0.8F, turnTo, Ease::Linear).loop();
+}
+
+void ActionManager::tweenShakeAction() {
+    tween().shake(shakeReach, 1).loop(Loop::PingPong);
+}
+
+void ActionManager::tweenPunchAction() {
+    tween().punch(punchReach, 1).loop();
+}
+
+void ActionManager::tweenBlinkEyeAction(float time) {
+    tween().wait(time).call([this] { BlinkEye(); });
+}
+
+void ActionManager::tweenBlinkAction(float time) {
+    tween().wait(time).call([this] { Blink(); });
 }
 
 void ActionManager::BlinkEye() {
     const bool closed = toggleScale();
-    rearm(closed ? eyeClosedSeconds : static_cast<float>(rng().range(shortestStare, longestStare + 1)),
-          &ActionManager::BlinkEye);
+    tweenBlinkEyeAction(closed ? eyeClosedSeconds : static_cast<float>(rng().range(shortestStare, longestStare + 1)));
 }
 
 void ActionManager::Blink() {
     toggleScale();
-    rearm(blinkSeconds, &ActionManager::Blink);
+    tweenBlinkAction(blinkSeconds);
 }
 
 bool ActionManager::toggleScale() {
     const bool appears = node().scale.x == 0;
     node().setScale(appears ? 1 : 0);
     return appears;
-}
-
-void ActionManager::rearm(float delay, void (ActionManager::*next)()) {
-    tween().wait(delay).call([this, next] { (this->*next)(); });
 }
 
 void ActionManager::PauseAllInScene(const Node& root) {

@@ -21,13 +21,21 @@ public:
     static void StopAllInScene(const Node& root);
 
 private:
+    void tweenScaleAction();
+    void tweenRotateAction();
+    void tweenRotate360Action();
+    void tweenRotate360FlipYAction();
+    void tweenShakeAction();
+    void tweenPunchAction();
+    // The two timers are tweens, so that they are paused and stopped with the other motions.
+    void tweenBlinkEyeAction(float time);
+    void tweenBlinkAction(float time);
+
     /// The node is a pair of closed lids, laid over open eyes.
     void BlinkEye();
     void Blink();
     /// Between scale 0 and scale 1; true when it is now visible.
     bool toggleScale();
-    /// A tween rather than a delayed call, so that it is paused and stopped with the other motions.
-    void rearm(float delay, void (ActionManager::*next)());
 };
 
 } // namespace saltmarrow

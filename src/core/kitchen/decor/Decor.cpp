@@ -24,17 +24,20 @@ void MoveBees::onStart() {
 }
 
 void PathGeneratorBazier::onStart() {
-    after(secondsBeforeMoving, [this] { tween(movingObject).path(waypoints, speed, Ease::OutQuad); });
+    after(secondsBeforeMoving, [this] { StartMoving(); });
+}
+
+void PathGeneratorBazier::StartMoving() {
+    tween(movingObject).path(waypoints, speed, Ease::OutQuad);
 }
 
 void FlyingBloons::onStart() {
-    releaseEvery(firstBalloonInterval, baloon1);
-    releaseEvery(secondBalloonInterval, baloon2);
+    tween().wait(firstBalloonInterval).call([this] { InstantiateBlaoons(); }).loop();
+    tween().wait(secondBalloonInterval).call([this] { InstantiateBlaoons2(); }).loop();
 }
 
-void FlyingBloons::releaseEvery(float interval, const Link<Node>& balloon) {
-    const auto release = [this, balloon] { balloon->copy(&node()).show().setWorldPosition(balloonRelease); };
-    tween().wait(interval).call(release).loop();
+void FlyingBloons::release(const Node& balloon) {
+    balloon.copy(&node()).show().setWorldPosition(balloonRelease);
 }
 
 void Balloon::onStart() {

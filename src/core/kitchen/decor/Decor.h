@@ -23,6 +23,9 @@ public:
     std::vector<Vec2> waypoints;
     float speed = 1; ///< The seconds that the move takes.
     void onStart() override;
+
+private:
+    void StartMoving();
 };
 
 /// Lets go of copies of two hidden balloons, each at its own steady rate.
@@ -32,7 +35,9 @@ public:
     void onStart() override;
 
 private:
-    void releaseEvery(float interval, const Link<Node>& balloon);
+    void InstantiateBlaoons() { release(*baloon1); }
+    void InstantiateBlaoons2() { release(*baloon2); }
+    void release(const Node& balloon);
 };
 
 /// The flight of one balloon: up through `sky` at a place of its own, after which it removes itself.
