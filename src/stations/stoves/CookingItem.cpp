@@ -14,6 +14,7 @@ namespace {
 constexpr float pressedScale = 0.7F;
 constexpr float bounceStepTime = 0.1F;
 constexpr float flightToBinTime = 0.3F;
+constexpr float binnedScale = 0.3F;
 constexpr float wobbleDegrees = 4;
 constexpr float wobbleStepTime = 0.12F;
 constexpr float wobblePause = 0.7F;
@@ -54,6 +55,7 @@ void CookingItem::throwAway() {
     doFreeStove();
     node().tapTarget = false;
     node().setParent(*trashObject->parent()); // so that it flies over everything on the counter
+    tween().scale(node().scale * binnedScale, flightToBinTime, Ease::InQuad);
     tween().moveWorld(trashObject->worldPosition(), flightToBinTime).call([this] {
         cookingItemManager->itemIsInBin(ItemsEconomy::binStatusNumber);
         node().destroy();

@@ -46,7 +46,8 @@ TEST_F(Localisation, AChoiceReachesShownAndHiddenLabelsAndOutlivesARestart) {
 
     choose(korean);
     game.restart();
-    provideKorean();
+    provideKorean(); // only now, so the start-up has to be repeated
+    LocalizationManager::shared().CallingWithSavedLanguage();
     EXPECT_EQ(localized("Paused"), "일시 정지");
     EXPECT_EQ(GameConstants::selectedLanguage(), 2);
 }
@@ -66,7 +67,12 @@ TEST_F(Localisation, ALabelKeepsWhatCodeWrote) {
 TEST_F(Localisation, ABadFileIsLoggedAndTheLanguageInForceStays) {
     choose(korean);
     const std::optional<std::string> files[] = {
-        std::nullopt, "", "[1, 2", R"({"items": 3})", R"({"items": []})", R"({"items": [{"key": "Paused", "value": 7}]})",
+        std::nullopt,
+        "",
+        "[1, 2",
+        R"({"items": 3})",
+        R"({"items": []})",
+        R"({"items": [{"key": "Paused", "value": 7}]})",
         R"({"items": [{"key": "Paused", "value": "a"}, {"key": "Paused", "value": "b"}]})"};
     for (const auto& file : files) {
         SCOPED_TRACE(file.value_or("missing"));
