@@ -7,7 +7,6 @@ namespace saltmarrow {
 
 namespace {
 constexpr float popStepTime = 0.2F;
-constexpr float shrinkTime = 0.1F;
 constexpr float lingerTime = 0.3F;
 constexpr float shrunkSize = 0.7F;
 
@@ -23,7 +22,7 @@ void showEmpty(Gauge& gauge, Gauge::Face face) {
 void Gauge::popUp(GaugePop pop) {
     shrunkScale = shrunkSize / pop.rest;
     killTweens(node());
-    if (!node().isActive()) node().setScale(shrunkScale).show();
+    if (!node().isActive()) node().setScale(shrunkScale);
     showEmpty(*this, Face::Cooking);
     tween().scale(pop.first / pop.rest, popStepTime).scale(1, popStepTime);
 }

@@ -21,6 +21,8 @@ public:
     /// How a full gauge leaves.
     enum class Exit { AtOnce, Shrink, Linger };
 
+    static constexpr float shrinkTime = 0.1F;
+
     /// By Face.
     std::array<Sprite, 2> counterImages, counterChildImages;
 

@@ -6,6 +6,7 @@
 #include "serving/holders/Product.h"
 #include "serving/holders/UnlockHummasHolder.h"
 #include "stations/machines/Machine.h"
+#include "stations/machines/SodaBank.h"
 
 namespace saltmarrow {
 
@@ -25,7 +26,7 @@ Links<Holder> addHolders(Kitchen& kitchen, Node& machine, MachineKind kind, cons
     const Vec2 foot{0, art.servedBounds().min.y * art.servedScale(layout) + coasterRise};
     Links<Holder> holders;
     for (int number = 0; Vec2 place : layout.places) {
-        auto& holder = machine.addChild("Holder", place - layout.at).add<Holder>(kind);
+        auto& holder = machine.addChild(traitsOf(kind).holder.name, place - layout.at).add<Holder>(kind);
         holder.node().addImage("kitchen/coaster", foot);
         holder.lock = addLock(holder.node(), foot + Vec2{0, 22}).hide();
         holder.movePosition = hoverOverHolder;
@@ -59,7 +60,9 @@ Node& addSodaBank(Kitchen& kitchen, const MachineArt& art, const MachineLayout& 
     constexpr MachineKind kind = MachineKind::Juicer_Soda;
     const float glassScale = nozzleGlassScale * layout.machineScale;
     Node& bank = addMachineBody(kitchen, "Jicer_Soda_Manager", art, layout);
-    for (int number = 0; Vec2 at : nozzles) {
+    auto& manager = bank.add<Jicer_Soda_Manager>();
+    kitchen.holderManager.sodaBank = manager;
+    for (Vec2 at : nozzles) {
         Node& node = bank.addChild(traitsOf(kind).name, at * layout.machineScale);
         node.addImage(art["empty"]).setScale(glassScale);
         Node& soda = node.addImage(art.servedLayers().back()).setScale(glassScale);
@@ -70,8 +73,8 @@ Node& addSodaBank(Kitchen& kitchen, const MachineArt& art, const MachineLayout& 
         nozzle.filling = soda;
         nozzle.frames = art.frames("stream");
         nozzle.timer = addGauge(node.addChild({}, nozzleGauge * layout.machineScale).setScale(nozzleGaugeScale), {});
-        nozzle.isLocked = number > 0;
-        nozzle.unlockedNumber = number++;
+        nozzle.isLocked = true;
+        manager.juicerSoda.emplace_back(nozzle);
     }
     addHolders(kitchen, bank, kind, art, layout);
     return bank;

@@ -87,7 +87,7 @@ Kind& addSource(Kitchen& kitchen, AddOnKind kind, std::string_view art, Vec2 at)
     addOn.plateManager = kitchen.plateManager;
     addOn.rawImages = Sprite::levels(art);
     addOn.unlockParticles = addUnlockSparkle(source);
-    kitchen.addOnManager.addOns.emplace_back(addOn);
+    kitchen.addOnManager.add(addOn);
     return addOn;
 }
 

@@ -63,8 +63,10 @@ void addStove(Kitchen& kitchen, Node& row, Node& overlay, const FoodLayout& layo
     stove.positionOfItem = body.slot;
     stove.cover = body.lid;
     stove.tapAreaOfItem = Rect::around(layout.tapCentre / layout.scale, layout.tapSize / layout.scale);
-    if (kind.look == CookingLook::Frames)
-        addSmoke(body.whole, SmokeKind::Steam, layout.smoke).show().opacity = idleSteamOpacity;
+    if (kind.look == CookingLook::Frames) {
+        Node& byDefaultSmoke = addSmoke(body.whole, SmokeKind::Steam, layout.smoke);
+        byDefaultSmoke.show().opacity = idleSteamOpacity;
+    }
     stove.cookingSmoke = addSmoke(overlay, SmokeKind::Steam, at + layout.smoke);
     stove.burntSmoke = addSmoke(overlay, SmokeKind::Burnt, at + layout.smoke);
     stove.timer = addGauge(overlay, at + layout.gauge);
@@ -91,6 +93,7 @@ Node& addSource(Kitchen& kitchen, const FoodLayout& layout) {
     auto& item = node.add<CookingItem>(layout.kind);
     item.cookingItemManager = kitchen.cookingItemManager;
     item.trashObject = kitchen.trash;
+    item.counter = kitchen.counter;
     for (std::size_t level = 0; level < source.size(); ++level)
         item.upgradedImages[level] = {source[level], raw[level], cooked[level], burnt[level]};
     kitchen.cookingItemManager.cookingItems.emplace_back(item);

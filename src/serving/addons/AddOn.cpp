@@ -18,7 +18,7 @@ void AddOn::upgradeItem() {
     priceOfItem = rules.price.get() + rules.surcharge;
 }
 
-void AddOn::onTap() {
+void AddOn::clickOnItem() {
     if (!isClickable || isBusy()) return;
     Tutorial::offTutorial();
     restart(preparing, prepare());
@@ -35,15 +35,10 @@ Routine AddOn::prepare() {
 }
 
 void AddOn::handOver() {
-    const bool placed = plateManager->place({nameOfItem, priceOfItem, plateImage}, rules.route);
-    if (rules.route.plates != PlateKind::PattyPlate) return;
-    if (placed)
-        plateManager->pressPulse(node());
-    else
-        plateManager->hintAtBurger();
+    plateManager->adAdOn({nameOfItem, priceOfItem, plateImage}, rules.route, node());
 }
 
-void AddOn::playKitchenSound() const {
+void AddOn::playPreparingSound() const {
     if (isInstantCookOn)
         SoundManager::sparckleSound();
     else

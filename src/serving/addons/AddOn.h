@@ -25,19 +25,24 @@ public:
     bool isBusy() const { return preparing.isRunning(); }
     /// Sends a portion at once, tappable or not.
     void autoServe();
-    void onTap() override;
+    void disableTouch() { isClickable = false; }
+    void enableTouch() { isClickable = true; }
+
+    void onTap() override { clickOnItem(); }
 
 protected:
     /// What a tap starts. Plain add-ons are done before the first wait.
     virtual Routine prepare();
     void handOver();
     void showRawImage() { node().image().sprite = rawImages[level]; }
-    void playKitchenSound() const;
+    void playPreparingSound() const;
 
     std::size_t level = 0;
     bool isInstantCookOn = false;
 
 private:
+    void clickOnItem();
+
     Sprite plateImage;
     Handle preparing;
 };

@@ -18,12 +18,15 @@ enum class AddOnKind {
     AdOn1_4, AdOn2_4, AdOn3_4, AdOn4_4, AdOn4_5,                                                     // shawarma
 };
 // clang-format on
-inline constexpr int addOnKindCount = static_cast<int>(AddOnKind::AdOn4_5) + 1;
+
+/// Each family has a manager of its own.
+enum class AddOnFamily { Vegitables, Sauce, Sweets };
 
 struct AddOnRules {
     AddOnKind kind;
     /// Also the name of its object, by which a level unlocks it.
     const char* name;
+    AddOnFamily family;
     /// Its ingredient in the dish catalogue.
     const char* nameOfItem;
     Key levelPrefix;

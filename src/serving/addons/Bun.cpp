@@ -24,9 +24,9 @@ void Bun::upgradeItem() {
 void Bun::onTap() {
     if (!isClickable) return;
     if (kind == Kind::SausagesBun)
-        plateManager->placeBun({"V-P", ItemsEconomy::PRICE_OF_HOT_DOG.get(), bunImages}, PlateKind::FishPlate);
+        plateManager->placeSausageBun({"V-P", ItemsEconomy::PRICE_OF_HOT_DOG.get(), bunImages});
     else
-        plateManager->placeBun({"V-T", ItemsEconomy::PRICE_OF_PATTY_BUN.get(), bunImages}, PlateKind::PattyPlate);
+        plateManager->placePattyBun({"V-T", ItemsEconomy::PRICE_OF_PATTY_BUN.get(), bunImages});
 }
 
 void BunManager::upgradeBuns() {

@@ -1,7 +1,5 @@
 #include "serving/addons/CuttingAddOn.h"
 
-#include "serving/plates/PlateManager.h"
-
 namespace saltmarrow {
 
 namespace {
@@ -16,14 +14,14 @@ void CuttingAddOn::DoActiveItems() {
     onionPlatesForUnlock->setActive(node().isActive());
 }
 
-Routine CuttingAddOn::prepare() {
-    playKitchenSound();
+Routine CuttingAddOn::startCutting() {
+    playPreparingSound();
     const double frameSeconds = isInstantCookOn ? 0 : cutSeconds / static_cast<double>(cutAnimation.size());
     for (const LevelSprites& frame : cutAnimation) {
         node().image().sprite = frame[level];
         co_await seconds(frameSeconds);
     }
-    plateManager->send(rules.cueAfterCut);
+    rules.cueAfterCut.send(*this);
     showRawImage();
     for (int portion = 0; portion < portionsOfACut; ++portion) handOver();
 }

@@ -17,7 +17,8 @@ public:
     void DoActiveItems() override;
 
 private:
-    Routine prepare() override;
+    Routine prepare() override { return startCutting(); }
+    Routine startCutting();
 };
 
 } // namespace saltmarrow

@@ -9,7 +9,7 @@ constexpr std::array<float, 3> mixSecondsByLevel{2, 1, 1};
 } // namespace
 
 Routine MixingAddOn::prepare() {
-    playKitchenSound();
+    playPreparingSound();
     if (!isInstantCookOn) {
         const float time = mixSecondsByLevel[level];
         mixer->image().sprite = mixerImages[level];

@@ -27,7 +27,7 @@ void CupCakes::DoActiveItems() {
 void CupCakes::onTap() {
     const int waitingCustomerNumber = gameManager->isAnyCustomerWaiting();
     if (waitingCustomerNumber == CustomerManager::nobodyWaiting || stock.get() <= 0) return;
-    stock.subtract(1);
+    ItemsEconomy::SUBTRACT_TOTAL_CUPCAKE_OF_GAME(1);
     showStock();
     node().bringToFront();
     gameManager->giveCupCakeToCustomer(cupcake->copy().show(), waitingCustomerNumber);

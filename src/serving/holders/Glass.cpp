@@ -1,6 +1,5 @@
 #include "serving/holders/Glass.h"
 
-#include "core/kitchen/Tutorial.h"
 #include "stations/machines/Jug.h"
 
 namespace saltmarrow {
@@ -19,10 +18,6 @@ void Glass::riseOver(float duration) {
     tween(fullPicture).fill(1, duration);
 }
 
-void Glass::fill() {
-    setFilled(true);
-}
-
 void Glass::setFilled(bool filled) {
     isFilled = filled;
     killTweens(*fullPicture);
@@ -34,20 +29,15 @@ void Glass::onTap() {
     // Baking is not serving, so it still takes a tap under auto-serve.
     if (traits().filling == Filling::Baked) juicer->jugFillGlass(*this);
     ReadyItem::onTap();
-    cue(traits().afterTap);
+    traits().afterTap.send(*this);
 }
 
 void Glass::onServingAction() {
-    if (traits().servingEndsTutorial) Tutorial::offTutorial();
-    cue(traits().afterServing);
+    traits().afterServing.send(*this);
     setFilled(false);
     node().setScale(1).position = glassPosition;
     node().tapTarget = true;
-    juicer->glassFilled();
-}
-
-void Glass::cue(const DelayedCue& step) {
-    if (step.id) after(step.delay, [id = step.id] { Tutorial::sendIDForTutorial(id); });
+    if (traits().refillsItself()) juicer->glassFilled();
 }
 
 } // namespace saltmarrow

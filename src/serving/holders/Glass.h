@@ -30,7 +30,7 @@ public:
 
     void upgradeItem();
     void riseOver(float duration);
-    void fill();
+    void fill() { setFilled(true); }
 
     void onTap() override;
     void onServingAction() override;
@@ -38,7 +38,6 @@ public:
 private:
     const JugTraits& traits() const;
     void setFilled(bool filled);
-    void cue(const DelayedCue& step);
 };
 
 } // namespace saltmarrow

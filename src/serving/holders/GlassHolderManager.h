@@ -20,4 +20,8 @@ public:
     void serveReadyItems();
 };
 
+// The café's glasses need nothing that the others do not: what sets them apart is in their jugs' traits.
+using CoffeHolderManager = GlassHolderManager;
+using WafleHolderManager = GlassHolderManager;
+
 } // namespace saltmarrow

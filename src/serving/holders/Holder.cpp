@@ -1,13 +1,17 @@
 #include "serving/holders/Holder.h"
 
-#include "core/kitchen/Tutorial.h"
 #include "serving/holders/Product.h"
 #include "stations/machines/MachineKinds.h"
 
 namespace saltmarrow {
 
+bool Holder::isForFries() const {
+    return traitsOf(kind).holder.group == HolderGroup::FriesHolderManager;
+}
+
 void Holder::upgradeItem() {
-    if (isUnlocked(traitsOf(kind).dish.unlockKey, unlockedNumber)) unlock();
+    const std::string prefix = keyOf(traitsOf(kind).dish.unlockKey, isForFries() ? "Soup" : "");
+    if (isUnlocked(prefix, unlockedNumber)) unlock();
     lock->setActive(isLocked);
 }
 
@@ -17,27 +21,31 @@ void Holder::unlock() {
 }
 
 void Holder::placeOnPosition(Product& item) {
-    const MachineTraits& maker = traitsOf(kind);
-    const bool isGlass = maker.refillsItself;
-    const bool landsFirst = !isGlass && kind != MachineKind::Fryer;
-    if (maker.tutorialWhenPlaced) Tutorial::sendIDForTutorial(maker.tutorialWhenPlaced);
-    if (landsFirst) SoundManager::cakeOrPiePlaceSound();
-
+    traitsOf(kind).holder.cue.send(*this);
     itemOnPlace = item;
     item.holder = this;
     item.node().setParent(node());
-    item.node().tapTarget = !landsFirst;
-    item.growth = item.tween().scale(1, isGlass ? glassGrowthTime : foodGrowthTime);
-
-    const auto arrive = [&item] {
-        item.node().tapTarget = true;
-        item.serveAuto();
-    };
-    item.flight = item.tween().move(movePosition, firstLegTime);
-    if (isGlass)
-        item.flight.call(arrive).move({}, timeToReach);
+    if (item.dish().isDrink)
+        placeGlassOnPosition(item);
     else
-        item.flight.move({}, timeToReach).call(arrive);
+        placeFoodOnPosition(item);
+}
+
+void Holder::placeGlassOnPosition(Product& glass) {
+    glass.node().tapTarget = true;
+    glass.growth = glass.tween().scale(1, glassGrowthTime);
+    glass.flight = glass.tween();
+    glass.flight.move(movePosition, firstLegTime).call([&glass] { glass.serveAuto(); }).move({}, timeToReach);
+}
+
+void Holder::placeFoodOnPosition(Product& food) {
+    if (!isForFries()) SoundManager::cakeOrPiePlaceSound();
+    food.node().tapTarget = isForFries();
+    food.growth = food.tween().scale(1, foodGrowthTime);
+    food.flight = food.tween().move(movePosition, firstLegTime).move({}, timeToReach).call([&food] {
+        food.node().tapTarget = true;
+        food.serveAuto();
+    });
 }
 
 void Holder::serveItemAuto() {
@@ -49,7 +57,7 @@ void Holder::autoServePowerUpisActive() {
 }
 
 void Holder::doFreeSpaces() {
-    if (itemOnPlace) itemOnPlace->deleteObject();
+    if (itemOnPlace && !itemOnPlace->isSentToCustomer) itemOnPlace->deleteObject();
 }
 
 } // namespace saltmarrow

@@ -33,8 +33,15 @@ public:
     void placeOnPosition(Product& item);
     void serveItemAuto();
     void autoServePowerUpisActive();
-    /// Throws away what it holds.
+    /// Throws away what it holds, unless a customer is about to get it.
     void doFreeSpaces();
+
+private:
+    /// A glass can be tapped at once, and is offered as it passes over its place.
+    void placeGlassOnPosition(Product& glass);
+    /// Food has to land first, though a packet of fries can be caught on its way.
+    void placeFoodOnPosition(Product& food);
+    bool isForFries() const;
 };
 
 } // namespace saltmarrow

@@ -3,6 +3,9 @@
 #include "serving/holders/Holder.h"
 #include "serving/holders/Product.h"
 #include "stations/machines/Machine.h"
+#include "stations/machines/SodaBank.h"
+
+#include <algorithm>
 
 namespace saltmarrow {
 
@@ -16,7 +19,7 @@ void HolderManager::placeOnTable(Product& item) {
         std::ranges::find_if(holders, [kind](const auto& holder) { return holder->kind == kind && holder->isFree(); });
     if (place != holders.end()) {
         (*place)->placeOnPosition(item);
-    } else if (kind == MachineKind::CakeMaker && trash) {
+    } else if (traitsOf(kind).holder.group == HolderGroup::DessertHolderManager) {
         SoundManager::itemThrowSound();
         item.station->bringToFront();
         item.tween().moveWorld(trash->worldPosition(), flightToBinTime).destroy();
@@ -27,7 +30,11 @@ void HolderManager::placeOnTable(Product& item) {
 
 void HolderManager::upgradeItems() {
     for (const auto& holder : holders) holder->upgradeItem();
-    for (const auto& machine : machines) machine->upgradeItem();
+    for (const auto& machine : machines) {
+        machine->upgradeItem();
+        machine->startJuicer();
+    }
+    if (sodaBank) sodaBank->upgradeItem();
 }
 
 void HolderManager::activeInstantCooking() {
@@ -41,6 +48,11 @@ void HolderManager::autoServePowerUpisActive() {
 
 void HolderManager::serveReadyItems() {
     for (const auto& holder : holders) holder->serveItemAuto();
+}
+
+void HolderManager::doFreeSpaces() {
+    for (const auto& holder : holders)
+        if (holder->kind == MachineKind::CakeMaker) holder->doFreeSpaces();
 }
 
 } // namespace saltmarrow

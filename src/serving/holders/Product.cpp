@@ -8,12 +8,8 @@ namespace saltmarrow {
 
 namespace {
 
-/// Fries are priced by the last of their upgrades that the save holds.
-void priceFries() {
-    constexpr std::pair<const char*, int> upgrades[] = {
-        {"Soup1", 8}, {"Soup2", 10}, {"Soup3", 12}, {GameConstants::coinsUpgraded, 15}};
-    for (const auto& [upgrade, price] : upgrades)
-        if (store().isSet(keyOf(GameConstants::unlockFriesPackets, upgrade))) ItemsEconomy::PRICE_OF_FRIES.set(price);
+void priceFriesIfBought(const char* upgrade, int price) {
+    if (store().isSet(keyOf(GameConstants::unlockFriesPackets, upgrade))) ItemsEconomy::PRICE_OF_FRIES.set(price);
 }
 
 } // namespace
@@ -22,8 +18,24 @@ const ReadyDish& Product::dish() const {
     return machine->traits().dish;
 }
 
+void Product::upgradeItem() {
+    if (machine->kind != MachineKind::Fryer) return;
+    priceFriesIfBought("Soup1", 8);
+    priceFriesIfBought("Soup2", 10);
+    priceFriesIfBought("Soup3", 12);
+}
+
 void Product::onStart() {
-    if (machine->kind == MachineKind::Fryer) priceFries();
+    if (machine->kind == MachineKind::Fryer) priceFriesIfBought(GameConstants::coinsUpgraded, 15);
+}
+
+void Product::onTap() {
+    if (holder && isClickable) ReadyItem::onTap();
+}
+
+void Product::autoServePowerUpisActive() {
+    ReadyItem::autoServePowerUpisActive();
+    isClickable = machine->traits().staysTappable;
 }
 
 void Product::onSent() {
@@ -33,7 +45,7 @@ void Product::onSent() {
 
 void Product::onServingAction() {
     deleteObject();
-    if (machine->traits().refillsItself) machine->startMaking();
+    machine->startJuicer();
 }
 
 void Product::deleteObject() {

@@ -18,9 +18,13 @@ public:
     const ReadyDish& dish() const override;
     bool isReady() const override { return static_cast<bool>(holder); }
 
+    /// Its pictures come from the dish catalogue; what an upgrade changes here is the price of fries.
+    void upgradeItem();
     void deleteObject();
 
     void onStart() override;
+    void onTap() override;
+    void autoServePowerUpisActive() override;
     void onServingAction() override;
 
 protected:

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/data/GameConstants.h"
+#include "engine/base/Log.h"
 #include "engine/store/Store.h"
 #include "serving/holders/Holder.h"
 
@@ -20,6 +21,7 @@ private:
 
     void unlockHolders() {
         const int count = store().getInt(GameConstants::upgradeHummusMakingCount);
+        logDebug("value: {}", count);
         for (const auto& holder : hummerHolderOnTable)
             if (holder->unlockedNumber < count) holder->unlock();
     }

@@ -37,10 +37,10 @@ void PattyPlate::settle(Node& patty) {
     }
 }
 
-void PattyPlate::doFreePlates() {
+void PattyPlate::onServingAction() {
     // A burger binned in mid-hop must not leave the next one stretched.
     lidHop.kill(true);
-    ServingPlate::doFreePlates();
+    ServingPlate::onServingAction();
 }
 
 } // namespace saltmarrow

@@ -15,7 +15,7 @@ public:
     float emptyLidHeight = 0, lidHopHeight = 0;
 
     void addBun();
-    void doFreePlates() override;
+    void onServingAction() override;
 
 private:
     void onMainItemLaid(Node& patty) override;

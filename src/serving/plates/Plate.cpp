@@ -7,12 +7,12 @@
 namespace saltmarrow {
 
 bool Plate::accepts(const Route& route) const {
-    if (isLocked || isBinned || holds(route.slot) || (isSentToCustomer && !route.catchesUp)) return false;
+    if (isLocked || isBinned || (isSentToCustomer && !route.catchesUp)) return false;
     switch (route.needs) {
-    case Route::Needs::Nothing: return true;
-    case Route::Needs::Bun: return holds(PlateSlot::Bun);
-    case Route::Needs::Main: return holds(PlateSlot::Main);
-    case Route::Needs::BothParts: return holds(PlateSlot::Main) && holds(PlateSlot::Second);
+    case Route::Needs::Nothing: return !holds(route.slot);
+    case Route::Needs::Bun: return holds(PlateSlot::Bun) && !holds(route.slot);
+    case Route::Needs::Main: return canAdOnAdded(route.slot);
+    case Route::Needs::BothParts: return canAdOnAdded(route.slot) && holds(PlateSlot::Second);
     }
     return false;
 }
@@ -24,12 +24,12 @@ void Plate::upgradeItems() {
     lockOfPlate->hide();
 }
 
-void Plate::doFreePlates() {
+void Plate::removeItems() {
     filled.reset();
     parentOfItems->destroyChildren();
 }
 
-void Plate::receive(PlateSlot slot) {
+void Plate::commonThings(PlateSlot slot) {
     fill(slot);
     SoundManager::itemTapSound();
     if (rules.idOnPlacing && (slot == PlateSlot::Main || slot == PlateSlot::Second))
@@ -38,10 +38,7 @@ void Plate::receive(PlateSlot slot) {
 
 void Plate::tellTutorialOfTap() {
     if (store().isSet(rules.tutorialFlag)) Tutorial::offTutorial();
-
-    const PlateRules::Sequel& sequel = rules.afterTap;
-    if (!sequel.id || (sequel.onlyAfter && !store().isSet(sequel.onlyAfter))) return;
-    tween().wait(sequel.delay).call([id = sequel.id] { Tutorial::sendIDForTutorial(id); });
+    rules.afterTap.send(*this);
 }
 
 } // namespace saltmarrow

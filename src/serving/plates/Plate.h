@@ -35,18 +35,21 @@ public:
     /// Under the auto-serve boost, a plate that could be served offers itself shortly.
     virtual void serveAutoITem() {}
     /// Throws away what it holds, with no trip to the bin.
-    virtual void doFreePlates();
+    virtual void doFreePlates() { removeItems(); }
 
 protected:
     void fill(PlateSlot slot) { filled.set(static_cast<std::size_t>(slot)); }
     /// What every plate does first when it is given something.
-    void receive(PlateSlot slot);
+    void commonThings(PlateSlot slot);
     /// What every plate does first when a tap is going to move its contents.
     void tellTutorialOfTap();
+    void removeItems();
 
     bool isBinned = false;
 
 private:
+    bool canAdOnAdded(PlateSlot slot) const { return holds(PlateSlot::Main) && !holds(slot); }
+
     std::bitset<static_cast<std::size_t>(PlateSlot::AdOn5) + 1> filled;
 };
 

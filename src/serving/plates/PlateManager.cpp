@@ -36,22 +36,34 @@ Plate* PlateManager::plateFor(const Route& route) const {
 bool PlateManager::place(const Portion& portion, const Route& route) {
     Plate* plate = plateFor(route);
     if (!plate) return false;
-    send(route.before);
+    route.before.send(*this);
+    logDebug("{} coming inside", plate->node().name);
     plate->placeItem(portion, route.slot);
-    send(route.after);
+    route.after.send(*this);
     return true;
 }
 
 void PlateManager::placeCookingItemInPlate(CookingItem& item) {
     logDebug("Item Name : {}", item.node().name);
-    const bool onlyNeedsBun = item.kind == Food::Patty && plateFor(anyFreeBurgerPlate);
-    if (onlyNeedsBun) send(pattyCue);
+    const bool hasBurgerPlate = item.kind == Food::Patty && plateFor(anyFreeBurgerPlate);
+    if (hasBurgerPlate) pattyCue.send(*this);
 
     if (place({item.nameOfItem, item.priceOfItem, item.plateCookingItemImage}, routeOf(item.kind))) {
         item.doFreeStove();
         item.node().hide().destroy();
-    } else if (onlyNeedsBun) {
-        shake(BunButton, bunShake);
+    } else if (hasBurgerPlate) {
+        MoveAndShakeAnimBun();
+    }
+}
+
+void PlateManager::adAdOn(const Portion& portion, const Route& route, Node& source) {
+    const bool placed = place(portion, route);
+    if (route.plates != PlateKind::PattyPlate) return;
+    if (placed) {
+        pressPulse(source);
+    } else {
+        MoveAndShakeAnimBun();
+        MoveAndShakeAnimPatty();
     }
 }
 
@@ -69,11 +81,6 @@ void PlateManager::onBunSelectedCallBack() {
     if (BunButton) pressPulse(*BunButton);
 }
 
-void PlateManager::hintAtBurger() {
-    shake(BunButton, bunShake);
-    shake(PattyButton, pattyShake);
-}
-
 void PlateManager::shake(const Link<Node>& button, Tween& shaking) {
     if (!button || shaking.isRunning()) return;
     SoundManager::errorBuzzPlaySound();
@@ -83,10 +90,6 @@ void PlateManager::shake(const Link<Node>& button, Tween& shaking) {
 
 void PlateManager::pressPulse(Node& source) {
     tween(source).scale(0.7F, 0.1F, Ease::InBack).scale(1, 0.1F, Ease::OutBack);
-}
-
-void PlateManager::send(TutorialCue cue) const {
-    if (cue.id && (cue.level == 0 || cue.level == gameManager->levelNumber)) Tutorial::sendIDForTutorial(cue.id);
 }
 
 void PlateManager::clickedOnPlate(Node& plateClicked) {
@@ -108,7 +111,7 @@ void PlateManager::upgradePlates() {
 }
 
 void PlateManager::changePLateImage() {
-    for (const Link<Plate>& plate : platesOf(PlateKind::FishPlate)) dynamic_cast<ServingPlate&>(*plate).refreshImage();
+    for (const Link<Plate>& plate : platesOf(PlateKind::FishPlate)) dynamic_cast<ServingPlate&>(*plate).changeImageToLongPlate();
 }
 
 void PlateManager::autoServePowerUpisActive() {

@@ -23,18 +23,22 @@ public:
     /// The plate that would get a portion sent this way, if any.
     Plate* plateFor(const Route& route) const;
 
-    /// False when no plate takes it.
-    bool place(const Portion& portion, const Route& route);
     /// Frees the item's stove and uses the item up; with no plate for it, leaves it where it is.
     void placeCookingItemInPlate(CookingItem& item);
-    /// Lays a loose bun on the first plate that has its main item and no first add-on.
-    void placeBun(const Portion& bun, PlateKind kind);
+    /// A portion of a vegetable, sauce or sweet, from that source on the shelf. With no plate for it, it is lost.
+    void adAdOn(const Portion& portion, const Route& route, Node& source);
     void onBunSelectedCallBack();
-    /// Shakes the bun tray and the patty source: a topping needs a burger to go on.
-    void hintAtBurger();
-    void pressPulse(Node& source);
 
-    void send(TutorialCue cue) const;
+    // A loose bun goes to the first plate of a kind that has its main item and no first add-on.
+    void placePattyBun(const Portion& bun) { placeBun(bun, PlateKind::PattyPlate); }
+    void placeSausageBun(const Portion& bun) { placeBun(bun, PlateKind::FishPlate); }
+    void placeEggBun(const Portion& bun) { placeBun(bun, PlateKind::EggPlate); }
+    void placePanCakeBun(const Portion& bun) { placeBun(bun, PlateKind::PanCakePlate); }
+    void placeCakeBun(const Portion& bun) { placeBun(bun, PlateKind::CakePlate); }
+
+    /// Moves what waits on a staging plate of that kind to a dish; false when none takes it.
+    bool placeStagedItem(const Portion& portion, PlateKind staging) { return place(portion, routeFrom(staging)); }
+
     void clickedOnPlate(Node& plateClicked);
     void itemIsInBin();
     void checkForBunusLevelFail();
@@ -47,7 +51,14 @@ public:
     void doFreePlates();
 
 private:
+    /// False when no plate takes it.
+    bool place(const Portion& portion, const Route& route);
+    void placeBun(const Portion& bun, PlateKind kind);
+    // Hints that a bun, or a patty, has to come first.
+    void MoveAndShakeAnimBun() { shake(BunButton, bunShake); }
+    void MoveAndShakeAnimPatty() { shake(PattyButton, pattyShake); }
     void shake(const Link<Node>& button, Tween& shaking);
+    void pressPulse(Node& source);
 
     std::array<Links<Plate>, plateKindCount> plates;
     Tween bunShake, pattyShake;

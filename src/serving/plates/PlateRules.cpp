@@ -1,7 +1,7 @@
 #include "serving/plates/PlateRules.h"
 
 #include "core/data/GameConstants.h"
-#include "serving/KindTable.h"
+#include "stations/KindTable.h"
 
 namespace saltmarrow {
 
@@ -10,6 +10,12 @@ namespace {
 using namespace GameConstants;
 using enum PlateKind;
 using Squash = PlateRules::Squash;
+
+constexpr TutorialCue ShowFishButton{.id = "FishButton", .delay = 4};
+
+constexpr TutorialCue ShowDrinkTut(const char* drink, float delay) {
+    return {.id = drink, .delay = delay};
+}
 
 // clang-format off
 constexpr PlateRules allRules[] = {
@@ -22,16 +28,16 @@ constexpr PlateRules allRules[] = {
      .afterTap = {.id = "PanCakeButton", .onlyAfter = BreakfastEggPlateButtonToturial}},
     {.kind = GhinghaPlate, .name = "GhinghaPlate", .unlockPrefix = unlockGhinghaPlates,
      .nameOfItem = "lobster/plate", .matcher = ProductsGame::lobsterComboId, .stretches = true,
-     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = {.id = "FishButton", .delay = 4}},
+     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = ShowFishButton},
     {.kind = PanCakePlate, .name = "PanCakePlate", .unlockPrefix = unlockPanCakePlates,
      .nameOfItem = "pancake/plate", .matcher = ProductsGame::panCakeComboId, .autoServes = false, .stretches = true,
-     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = {.id = "D3Drink", .delay = 6}},
+     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = ShowDrinkTut("D3Drink", 6)},
     {.kind = FishChinesePlate, .name = "FishChinesePlate", .unlockPrefix = unlockFishChinesePlates,
      .nameOfItem = "fish/plate", .matcher = ProductsGame::fishComboId, .autoServes = false, .stretches = true,
-     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = {.id = "LemonDrinkD6", .delay = 4}},
+     .idOnPlacing = "A1", .tutorialFlag = pattyPlateToturial, .afterTap = ShowDrinkTut("LemonDrinkD6", 4)},
     {.kind = CakePlate, .name = "CakePlate", .unlockPrefix = unlockCakePlates,
      .nameOfItem = "cake/plate", .matcher = ProductsGame::CakeComboId, .autoServes = false, .stretches = true,
-     .tutorialFlag = cakePlateToturial, .leadsToCoffee = true},
+     .tutorialFlag = cakePlateToturial, .afterLeaving = {.id = "D2", .onlyBefore = cofeeDrinkToturial, .endsStep = true}},
     {.kind = FishPlate, .name = "FishPlate", .unlockPrefix = unlockFishPlates,
      .nameOfItem = "fish/plate", .matcher = ProductsGame::fishComboId, .squash = Squash::Swell,
      .idOnPlacing = "B1", .tutorialFlag = fishPlateToturial},
@@ -68,7 +74,7 @@ constexpr PlateRules allRules[] = {
 };
 // clang-format on
 
-static_assert(isIndexedByKind(allRules, plateKindCount));
+static_assert(isIndexedByKind(allRules, SheeraPlate));
 
 } // namespace
 

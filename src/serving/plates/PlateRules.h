@@ -1,8 +1,8 @@
 // The eighteen kinds of plate, and the ways in which they differ.
 #pragma once
 
-#include "core/data/Key.h"
 #include "core/data/ProductsGame.h"
+#include "core/kitchen/TutorialCue.h"
 
 namespace saltmarrow {
 
@@ -32,22 +32,9 @@ inline constexpr int plateKindCount = static_cast<int>(PlateKind::SheeraPlate) +
 /// The places on a plate; each takes one thing. `Second` is the other cooked part: a bhaji, a kabab, the meat.
 enum class PlateSlot { Bun, Main, Second, AdOn1, AdOn2, AdOn3, AdOn4, AdOn5 };
 
-/// An id for the tutorial, sent on every level unless one is named.
-struct TutorialCue {
-    const char* id = nullptr;
-    int level = 0;
-};
-
 struct PlateRules {
     /// How the contents give under each addition.
     enum class Squash { None, Flatten, Swell };
-
-    /// What a serving tap tells the tutorial, besides switching it off.
-    struct Sequel {
-        const char* id = nullptr;
-        float delay = 0;
-        Key onlyAfter = nullptr;
-    };
 
     PlateKind kind;
     const char* name;
@@ -71,9 +58,9 @@ struct PlateRules {
     TutorialCue cueOnBothParts = {};
     /// Once this flag is stored, a tap switches the tutorial off.
     Key tutorialFlag;
-    Sequel afterTap = {};
-    /// Leaving the counter ends the tutorial's step and leads on to the coffee.
-    bool leadsToCoffee = false;
+    TutorialCue afterTap = {};
+    /// Sent when it has reached its customer or the bin.
+    TutorialCue afterLeaving = {};
 };
 
 const PlateRules& rulesOf(PlateKind kind);

@@ -41,12 +41,14 @@ constexpr Row<Food> fromStoves[] = {
     {Food::MandiMeat, {.plates = MandiPlate, .slot = PlateSlot::Second, .after = {"B2_3", 124}}},
 };
 
+constexpr Route placeJalaibiInPlate{.plates = JalaibiPlate, .before = {"A2_2", 86}};
+constexpr Route clickedOnOnion{
+    .plates = PooriPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}};
+constexpr Route clickedOnFries{
+    .plates = ShawarmaPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}};
+
 constexpr Row<PlateKind> fromStaging[] = {
-    {SheeraPlate, {.plates = JalaibiPlate, .before = {"A2_2", 86}}},
-    {OnionPlate, {.plates = PooriPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}}},
-    {FriesPlate,
-     {.plates = ShawarmaPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}}},
-};
+    {SheeraPlate, placeJalaibiInPlate}, {OnionPlate, clickedOnOnion}, {FriesPlate, clickedOnFries}};
 
 template <class From, std::size_t Count>
 const Route& lookUp(const Row<From> (&rows)[Count], From from) {

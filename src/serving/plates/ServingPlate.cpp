@@ -1,7 +1,5 @@
 #include "serving/plates/ServingPlate.h"
 
-#include "core/data/GameConstants.h"
-#include "core/kitchen/Tutorial.h"
 #include "core/screens/SoundManager.h"
 #include "serving/plates/PlateManager.h"
 
@@ -22,26 +20,32 @@ bool ServingPlate::isReady() const {
     return holds(PlateSlot::Main) && (holds(PlateSlot::Second) || !rules.isMeatDish) && !isOnItsWay();
 }
 
-void ServingPlate::refreshImage() {
+void ServingPlate::changeImageToLongPlate() {
     node().image().sprite = ProductsGame::getSprite(rules.nameOfItem);
 }
 
 void ServingPlate::placeItem(const Portion& portion, PlateSlot slot) {
-    receive(slot);
+    commonThings(slot);
     Node& layer = addLayer(portion.nameOfItem, portion.picture);
-    if (slot == PlateSlot::Main) {
-        if (!rules.isMeatDish) orderNames.emplace_back(rules.nameOfItem);
-        if (rules.stretches)
-            tween(parentOfItems).scale({1.15F, 1}, 0.2F, Ease::OutBack).scale({1.02F, 1}, 0.2F, Ease::InBack);
-        onMainItemLaid(layer);
-    }
-    if (holds(PlateSlot::Main) && holds(PlateSlot::Second)) plateManager->send(rules.cueOnBothParts);
+    if (slot == PlateSlot::Main) layMainItem(layer);
+    if (holds(PlateSlot::Main) && holds(PlateSlot::Second)) rules.cueOnBothParts.send(*this);
+    scalePlate(portion);
+}
 
+void ServingPlate::layMainItem(Node& layer) {
+    if (!rules.isMeatDish) orderNames.emplace_back(rules.nameOfItem);
+    if (rules.stretches)
+        tween(parentOfItems).scale({1.15F, 1}, 0.2F, Ease::OutBack).scale({1.02F, 1}, 0.2F, Ease::InBack);
+    onMainItemLaid(layer);
+}
+
+void ServingPlate::scalePlate(const Portion& added) {
     SoundManager::placePlateSound();
-    scalePlate();
-    orderNames.push_back(portion.nameOfItem);
+    squash();
+    orderNames.push_back(added.nameOfItem);
     idOfProduct = rules.matcher(orderNames);
-    priceOfServingItem += portion.priceOfItem;
+    priceOfItems += added.priceOfItem;
+    priceOfServingItem = priceOfItems;
     serveAutoITem();
 }
 
@@ -64,7 +68,7 @@ Node& ServingPlate::addLayer(const std::string& name, Sprite picture) {
     return layer;
 }
 
-void ServingPlate::scalePlate() {
+void ServingPlate::squash() {
     if (rules.squash == PlateRules::Squash::None) return;
     const Vec2 squashed{1.3F, rules.squash == PlateRules::Squash::Swell ? 1.3F : 0.8F};
     Tween wobble = tween(parentOfItems);
@@ -84,11 +88,15 @@ void ServingPlate::onTap() {
 }
 
 void ServingPlate::serveAutoITem() {
-    if (isAutoServeOn && isReady()) restart(autoServeCoroutine, servePlateAuto());
+    if (isAutoServeOn && isReady()) restart(autoServeCoroutine, servePlateAuto(autoServeSeconds));
 }
 
-Routine ServingPlate::servePlateAuto() {
-    co_await seconds(autoServeSeconds);
+void ServingPlate::serveAutoPowerUpWait() {
+    restart(autoServeCoroutine, servePlateAuto(2 * autoServeSeconds));
+}
+
+Routine ServingPlate::servePlateAuto(float wait) {
+    co_await seconds(wait);
     if (isReady()) offer();
 }
 
@@ -101,10 +109,14 @@ void ServingPlate::offer() {
 
 void ServingPlate::increaseDoubleTapCounter() {
     if (isOnItsWay()) return;
-    if (doubleTapWindow.isRunning())
+    if (++doubleTap >= 2)
         throwIntoBin();
     else
-        doubleTapWindow = after(doubleTapSeconds, [] {});
+        startDoubleTapCoroutine();
+}
+
+void ServingPlate::startDoubleTapCoroutine() {
+    doubleTapCorouitne = after(doubleTapSeconds, [this] { doubleTap = 0; });
 }
 
 void ServingPlate::throwIntoBin() {
@@ -130,13 +142,12 @@ void ServingPlate::goHome() {
 }
 
 void ServingPlate::onServingAction() {
-    if (rules.leadsToCoffee) {
-        Tutorial::offTutorial();
-        if (store().getInt(GameConstants::cofeeDrinkToturial) == 0) Tutorial::sendIDForTutorial("D2");
-    }
-    doubleTapWindow.stop();
+    rules.afterLeaving.send(*this);
+    stopDoubleTapCoroutine();
+    doubleTap = priceOfItems = 0;
     isSentToCustomer = isBinned = false;
-    doFreePlates();
+    orderNames.clear();
+    removeItems();
     node().hide();
     goHome();
     tween().scale(1, returnSeconds).call([this] {
@@ -146,10 +157,8 @@ void ServingPlate::onServingAction() {
 }
 
 void ServingPlate::doFreePlates() {
-    Plate::doFreePlates();
-    orderNames.clear();
+    onServingAction();
     resetProductID();
-    priceOfServingItem = 0;
 }
 
 } // namespace saltmarrow

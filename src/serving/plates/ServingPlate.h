@@ -15,10 +15,12 @@ public:
 
     /// Whether it holds enough to be offered, and is still here.
     bool isReady() const;
-    /// Shows the plate of the dish catalogue, at its present upgrade level.
-    void refreshImage();
+    /// For the diner's fish, whose finest plate in the dish catalogue is a long one.
+    void changeImageToLongPlate();
     /// A loose bun goes beneath everything. It costs nothing, and counts for the dish from the next addition on.
     void placeBun(const Portion& bun);
+    /// Offers the plate after twice the usual wait, unless an addition comes first.
+    void serveAutoPowerUpWait();
 
     void placeItem(const Portion& portion, PlateSlot slot) override;
     void serveAutoITem() override;
@@ -34,16 +36,22 @@ protected:
     virtual void onServingTap() {}
 
 private:
-    void scalePlate();
+    void layMainItem(Node& layer);
+    /// What follows every addition: the dish and its price change, and the contents give under the weight.
+    void scalePlate(const Portion& added);
+    void squash();
     void offer();
     void throwIntoBin();
     void liftAboveCounter();
     void goHome();
-    Routine servePlateAuto();
+    void startDoubleTapCoroutine();
+    void stopDoubleTapCoroutine() { doubleTapCorouitne.stop(); }
+    Routine servePlateAuto(float wait);
 
-    /// Runs for as long as another miss would make a double tap.
-    Handle doubleTapWindow;
-    Handle autoServeCoroutine;
+    int priceOfItems = 0;
+    /// Misses, each within half a second of the one before.
+    int doubleTap = 0;
+    Handle doubleTapCorouitne, autoServeCoroutine;
 };
 
 } // namespace saltmarrow

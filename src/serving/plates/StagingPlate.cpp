@@ -5,7 +5,7 @@
 namespace saltmarrow {
 
 void StagingPlate::placeItem(const Portion& portion, PlateSlot slot) {
-    receive(slot);
+    commonThings(slot);
     held = portion;
     parentOfItems->addImage(portionImage, {}, portion.nameOfItem);
 }
@@ -13,7 +13,7 @@ void StagingPlate::placeItem(const Portion& portion, PlateSlot slot) {
 void StagingPlate::onTap() {
     if (!holds(PlateSlot::Main) || !isClickable) return;
     tellTutorialOfTap();
-    if (plateManager->place(held, routeFrom(rules.kind))) doFreePlates();
+    if (plateManager->placeStagedItem(held, rules.kind)) removeItems();
 }
 
 } // namespace saltmarrow

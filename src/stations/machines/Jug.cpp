@@ -4,6 +4,8 @@
 #include "serving/holders/Glass.h"
 #include "stations/Gauge.h"
 
+#include <algorithm>
+
 namespace saltmarrow {
 
 namespace {
@@ -25,8 +27,8 @@ void Jug::upgradeItem() {
 }
 
 void Jug::jugFillGlass(Glass& glass) {
-    if (glass.isFilled || glass.isLocked || (traits().oneAtATime && isWorking())) return;
-    run(pour(glass));
+    const bool isBusy = traits().filling == Filling::Ladled ? glass.isWorking : traits().oneAtATime && isWorking();
+    if (!isBusy && !glass.isFilled && !glass.isLocked) run(pour(glass));
 }
 
 Routine Jug::pour(Link<Glass> glass) {
@@ -47,10 +49,13 @@ Routine Jug::pour(Link<Glass> glass) {
 
     poringImages->setActive(--streams > 0);
     glass->fill();
-    if (baked) originalJuicer->image().sprite = openWafleImage;
     tween(originalJuicer).rotate(0, tiltTime);
     co_await seconds(tiltTime);
 
+    if (baked) {
+        originalJuicer->image().sprite = openWafleImage;
+        glass->fullPicture->show();
+    }
     --poursUnderWay;
     glass->isWorking = false;
     glassFilled();
@@ -67,6 +72,7 @@ Routine Jug::prepare(Link<Glass> glass) {
     case Filling::Baked:
         originalJuicer->image().sprite = CloseWafleImage;
         glass->emptyPicture->hide();
+        glass->fullPicture->hide();
         break;
     }
     co_await seconds(travelTime + tiltTime);

@@ -5,7 +5,6 @@
 
 namespace saltmarrow {
 
-class Gauge;
 class Glass;
 
 class Jug : public Component {
@@ -38,6 +37,7 @@ private:
     void placeJugOnOriginalPlace();
 
     int poursUnderWay = 0;
+    /// The pours that are past their lead-in and not yet done.
     int streams = 0;
 };
 

@@ -1,6 +1,7 @@
 // The machines that fill fixed glasses in place, and what sets each apart.
 #pragma once
 
+#include "core/kitchen/TutorialCue.h"
 #include "core/screens/SoundManager.h"
 #include "serving/holders/ReadyItem.h"
 
@@ -23,13 +24,8 @@ enum class Filling {
     Baked    ///< On a tap on the raw waffle, out of sight in its iron.
 };
 
-/// A tutorial step that something sets off.
-struct DelayedCue {
-    const char* id = nullptr;
-    float delay = 0;
-};
-
 struct JugTraits {
+    JugKind kind;
     const char* name;
     const char* glassName;
     ReadyDish dish;
@@ -37,9 +33,7 @@ struct JugTraits {
     SoundEffect sound = SoundManager::pouringSound;
     /// Ignores requests while it is working; the others pour side by side.
     bool oneAtATime = false;
-    bool servingEndsTutorial = false;
-    DelayedCue afterTap = {};
-    DelayedCue afterServing = {};
+    TutorialCue afterTap = {}, afterServing = {};
 
     bool refillsItself() const { return filling == Filling::Poured || filling == Filling::Carried; }
 };

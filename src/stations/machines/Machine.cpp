@@ -4,6 +4,8 @@
 #include "serving/holders/HolderManager.h"
 #include "serving/holders/Product.h"
 
+#include <cmath>
+
 namespace saltmarrow {
 
 namespace {
@@ -11,15 +13,13 @@ constexpr float loopedFrameTime = 0.1F;
 constexpr int cutsPerPortion = 3;
 constexpr float repeatedSoundVolume = 0.5F;
 constexpr float repeatedSoundInterval = 0.4F;
-constexpr float newPortionScale = 0.5F;
 } // namespace
 
 void Machine::upgradeItem() {
     if (traits().needsUnlocking) DoActiveItems();
     const int level = upgradeLevel(traits().dish.unlockKey);
     batchSize = traits().fixedBatch > 0 ? traits().fixedBatch : level + 1;
-    if (unlockedNumber <= level) isLocked = false;
-    if (traits().refillsItself) startMaking();
+    product->upgradeItem();
 }
 
 void Machine::onTap() {
@@ -33,9 +33,17 @@ void Machine::startMaking() {
     if (!isWorking && !isLocked) run(makeBatch());
 }
 
+void Machine::startJuicer() {
+    if (traits().refillsItself) startMaking();
+}
+
+void Machine::setTime() {
+    timerOfMachine = isInstantCook ? 0 : static_cast<float>(traits().time.get());
+}
+
 Routine Machine::makeBatch() {
     const MachineSounds& sounds = traits().sounds;
-    const float time = isInstantCook ? 0 : static_cast<float>(traits().time.get());
+    setTime();
     isWorking = true;
     sounds.start();
     sounds.running();
@@ -45,12 +53,12 @@ Routine Machine::makeBatch() {
     else if (sounds.repeated.clip)
         noise = run(repeatSound());
     timer->popUp(traits().pop);
-    timer->fillOver(time);
-    tween(filling).fill(1, time);
+    timer->fillOver(timerOfMachine);
+    tween(filling).fill(1, timerOfMachine);
     animation->show();
-    Handle motion = run(animate(time));
+    Handle motion = run(animate());
 
-    if (const float length = time + traits().endDelay; length > 0) co_await seconds(length);
+    if (const float length = timerOfMachine + traits().endDelay; length > 0) co_await seconds(length);
 
     isWorking = false;
     noise.stop();
@@ -62,26 +70,26 @@ Routine Machine::makeBatch() {
     }
     sounds.end();
     for (int portion = 0; portion < batchSize; ++portion) handOverPortion();
-    if (traits().tutorialWhenMade) Tutorial::sendIDForTutorial(traits().tutorialWhenMade);
+    traits().afterBatch.send(*this);
 }
 
-Routine Machine::animate(float time) {
+Routine Machine::animate() {
     if (frames.empty()) co_return;
     const Pacing pacing = traits().pacing;
     const bool goesRound = pacing == Pacing::Looped || pacing == Pacing::Cuts;
     if (pacing != Pacing::Cuts) frame = 0;
     while (goesRound || frame < frames.size()) {
         animation->image().sprite = frames[frame++ % frames.size()];
-        co_await seconds(frameTime(time));
+        co_await seconds(frameTime());
     }
 }
 
-float Machine::frameTime(float time) const {
-    const float share = time / static_cast<float>(frames.size());
+float Machine::frameTime() const {
+    const float share = timerOfMachine / static_cast<float>(frames.size());
     switch (traits().pacing) {
     case Pacing::Spread: return share;
     case Pacing::WholeSeconds: return std::floor(share);
-    case Pacing::Cuts: return time / static_cast<float>(cutsPerPortion * batchSize);
+    case Pacing::Cuts: return timerOfMachine / static_cast<float>(cutsPerPortion * batchSize);
     case Pacing::Looped: break;
     }
     return loopedFrameTime;
@@ -95,7 +103,7 @@ Routine Machine::repeatSound() {
 }
 
 void Machine::handOverPortion() {
-    Node& portion = product->node().copy().setScale(newPortionScale);
+    Node& portion = product->node().copy().setScale(traits().portionScale);
     Product& made = *portion.get<Product>();
     portion.show();
     holderManager->placeOnTable(made);

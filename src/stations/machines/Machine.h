@@ -23,31 +23,34 @@ public:
     std::vector<Sprite> frames;
     /// The soda that rises under a nozzle.
     Link<Node> filling;
-    /// The upgrade level that opens it, if it is locked.
-    int unlockedNumber = 0;
+    /// A nozzle that the soda bank has not opened.
     bool isLocked = false;
     bool isWorking = false;
 
     const MachineTraits& traits() const { return traitsOf(kind); }
 
-    /// At level start: applies what has been bought, and sets a refill machine going.
+    /// At level start: applies what has been bought.
     void upgradeItem();
     void activeInstantCooking() { isInstantCook = traits().cooksInstantly; }
     void enableTouch() { isClickable = true; }
     void disableTouch() { isClickable = false; }
     /// One batch, unless it is working or locked.
     void startMaking();
+    /// A refill machine starts with the level and with each of its drinks that is served. A maker waits for its tap.
+    void startJuicer();
 
     void onTap() override;
 
 private:
+    void setTime();
     Routine makeBatch();
-    Routine animate(float time);
+    Routine animate();
     Routine repeatSound();
-    float frameTime(float time) const;
+    float frameTime() const;
     void handOverPortion();
 
     int batchSize = 1;
+    float timerOfMachine = 0;
     std::size_t frame = 0;
     bool isInstantCook = false;
 };

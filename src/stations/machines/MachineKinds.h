@@ -1,6 +1,7 @@
 // The machines that make portions and send them to holders, and what sets each apart.
 #pragma once
 
+#include "core/kitchen/TutorialCue.h"
 #include "core/screens/SoundManager.h"
 #include "serving/holders/ReadyItem.h"
 #include "stations/Gauge.h"
@@ -40,10 +41,27 @@ struct MachineSounds {
     SoundEffect end = {};
 };
 
+/// Whose shelf a kind of holder belongs to.
+enum class HolderGroup {
+    DessertHolderManager, ///< A spare portion is thrown into the bin for all to see.
+    FriesHolderManager,   ///< Its holders have keys of their own, and take their packets without a sound.
+    IndianDishesHolderManager,
+    GlassHolderManager,
+};
+
+struct HolderTraits {
+    const char* name;
+    HolderGroup group;
+    /// Sent as a portion sets out for it.
+    TutorialCue cue = {};
+};
+
 struct MachineTraits {
+    MachineKind kind;
     const char* name;
     const char* productName;
     ReadyDish dish;
+    HolderTraits holder;
     StoredValue time;
     bool refillsItself = false;
     bool cooksInstantly = true;
@@ -56,8 +74,11 @@ struct MachineTraits {
     float endDelay = 0;
     Pacing pacing = Pacing::Spread;
     MachineSounds sounds = {};
-    const char* tutorialWhenPlaced = nullptr;
-    const char* tutorialWhenMade = nullptr;
+    /// Of a portion as it leaves the machine.
+    float portionScale = 0.5F;
+    /// Auto-serve leaves its portions tappable.
+    bool staysTappable = false;
+    TutorialCue afterBatch = {};
 };
 
 const MachineTraits& traitsOf(MachineKind kind);

@@ -9,7 +9,7 @@
 namespace saltmarrow {
 
 namespace {
-constexpr double tutorialDelay = 4.5;
+constexpr TutorialCue ShowTutorials{.id = "SoupClickable", .endsStep = true, .delay = 4.5F};
 }
 
 bool SoupButton::isOnTheMenu() {
@@ -25,10 +25,7 @@ void SoupButton::OnSoupGlassesClicked() {
         pot->glasses, [](const auto& glass) { return !glass->isLocked && !glass->isFilled && !glass->isWorking; });
     if (bowl == pot->glasses.end()) return;
     pot->jugFillGlass(**bowl);
-    after(tutorialDelay, [] {
-        Tutorial::offTutorial();
-        Tutorial::sendIDForTutorial("SoupClickable");
-    });
+    ShowTutorials.send(*this);
 }
 
 } // namespace saltmarrow

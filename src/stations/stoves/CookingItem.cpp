@@ -37,7 +37,7 @@ void CookingItem::onTap() {
 }
 
 void CookingItem::sendCopyToStove() {
-    tween().scale(pressedScale, bounceStepTime).scale(1, bounceStepTime);
+    setAnimationForMeat();
     if (!std::exchange(HastutorialRun, true)) Tutorial::offTutorial();
 
     auto& copy = *node().copy().setScale(pressedScale).get<CookingItem>();
@@ -45,8 +45,16 @@ void CookingItem::sendCopyToStove() {
     copy.isClickable = false;
     copy.node().image().sprite = imagesTransforamtion.raw;
     copy.cookedPicture().image().sprite = imagesTransforamtion.cooked;
-    copy.priceOfItem = kindOf(kind).price.get() + kindOf(kind).surcharge;
+    setPriceOfItem(copy);
     cookingItemManager->assignMeatToStove(copy);
+}
+
+void CookingItem::setAnimationForMeat() {
+    tween().scale(pressedScale, bounceStepTime).scale(1, bounceStepTime);
+}
+
+void CookingItem::setPriceOfItem(CookingItem& meat) const {
+    meat.priceOfItem = kindOf(kind).price.get() + kindOf(kind).surcharge;
 }
 
 void CookingItem::throwAway() {
@@ -54,7 +62,7 @@ void CookingItem::throwAway() {
     SoundManager::trashSound();
     doFreeStove();
     node().tapTarget = false;
-    node().setParent(*trashObject->parent()); // so that it flies over everything on the counter
+    node().setParent(*counter);
     tween().scale(node().scale * binnedScale, flightToBinTime, Ease::InQuad);
     tween().moveWorld(trashObject->worldPosition(), flightToBinTime).call([this] {
         cookingItemManager->itemIsInBin(ItemsEconomy::binStatusNumber);

@@ -22,6 +22,8 @@ public:
     const Food kind;
     Link<CookingItemManager> cookingItemManager;
     Link<Node> trashObject;
+    /// A burnt copy moves here from its stove, so that it flies over the stations but under any dialog.
+    Link<Node> counter;
     /// By upgrade level.
     std::array<Pictures, 3> upgradedImages;
     /// Those of the level that has been bought.
@@ -48,6 +50,8 @@ public:
 
 private:
     void sendCopyToStove();
+    void setAnimationForMeat();
+    void setPriceOfItem(CookingItem& meat) const;
     void throwAway();
 
     bool HastutorialRun = false;

@@ -34,8 +34,12 @@ void Stove::upgradeItems() {
     isTutorialLevel = rules().tutorialLevel != 0 && stoveManager->gameManager->levelNumber == rules().tutorialLevel;
 }
 
-void Stove::getItem(CookingItem& item) {
+void Stove::setCookingTime() {
     timeOfStoveForCook = isInstantCook ? 0 : secondsOf(rules().cookingTime);
+}
+
+void Stove::getItem(CookingItem& item) {
+    setCookingTime();
     rules().placingSound(rules().placingVolume);
     itemOnStove = item;
     item.occupiesStove = this;
@@ -100,10 +104,14 @@ void Stove::showBurnt() {
 
 void Stove::release() {
     itemOnStove = nullptr;
-    cookCorutine.stop();
-    burnCorutine.stop();
+    stopCookCoroutine();
+    stopBurnCoroutine();
     animationCoroutine.stop();
     timer->dismiss();
+    disableSmoke();
+}
+
+void Stove::disableSmoke() {
     cookingSmoke->hide();
     burntSmoke->hide();
 }

@@ -61,7 +61,11 @@ protected:
     Handle animationCoroutine;
 
 private:
+    void setCookingTime();
     void crossFade();
+    void disableSmoke();
+    void stopCookCoroutine() { cookCorutine.stop(); }
+    void stopBurnCoroutine() { burnCorutine.stop(); }
     Routine waitTillItemCooked();
     Routine waitTillItemBurnt();
 

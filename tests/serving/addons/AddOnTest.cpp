@@ -77,14 +77,17 @@ TEST_F(AddOns, AToppingWithoutABurgerShakesTheBunsAndThePatties) {
 
 TEST_F(AddOns, SwitchedOffTheyIgnoreTapsButCanStillBeSent) {
     open(Counter::Diner);
-    level->addOnManager->disableTouch();
+    VegitableManager& vegetables = level->addOnManager->vegitableManager;
+    vegetables.disableTouch();
     play("BunButton Patty AdOn1");
     EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A1");
-    level->addOnManager->adAdOnInPlateAuto(AddOnKind::AdOn1);
+    vegetables.adAdOn1InPlateAuto();
     EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A2");
-    level->addOnManager->enableTouch();
+    play("AdOn3");
+    EXPECT_EQ(layersOn(plate(Kind::PattyPlate)).size(), 5U) << "the sauces are still on";
+    vegetables.enableTouch();
     play("AdOn2");
-    EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A3");
+    EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A4");
 }
 
 TEST_F(AddOns, ACutTakesFiveSecondsAndFillsTheOpenSaucers) {

@@ -209,6 +209,52 @@ TEST_F(Plates, TheThirdBinEndsABonusLevelRiceIncluded) {
     EXPECT_TRUE(level->isGameCompleted);
 }
 
+TEST_F(Plates, OnlyTheMandiSauceCatchesAPlateInFlight) {
+    open(Counter::Shawarma, {"B1_3", "B3"});
+    play("MandiRice MandiMeat");
+    game.tap("MandiPlate0");
+    ASSERT_TRUE(plate(Kind::MandiPlate).isSentToCustomer);
+    game.tap("AdOn2_4");
+    game.tap("AdOn4_4");
+    EXPECT_EQ(layersOn(plate(Kind::MandiPlate)), (Names{"mandi/rice", "mandi/meat", "mandi/sauce"}));
+    game.advance(1);
+    EXPECT_TRUE(layersOn(plate(Kind::MandiPlate)).empty());
+}
+
+TEST_F(Plates, TheCakeOnAPlateFollowsItsUpgrade) {
+    for (const int stage : {0, 1, 2}) {
+        store().setInt(keyOf("UPGRADED_MEAT_CAKE_", stage), 1);
+        open(recordFor(Counter::Cafe, {{"D2"}}));
+        play("Cakes");
+        EXPECT_EQ(plate(Kind::CakePlate).parentOfItems->child(0).image().sprite.name(), keyOf("cake/cake-", stage));
+    }
+}
+
+TEST_F(Plates, EmptyingThemAllCostsNoBinAndSparesOneInFlight) {
+    open(Counter::Diner, {"F1", "B3"});
+    play("BunButton Patty Fish");
+    game.tap("FishPlate0");
+    level->plateManager->doFreePlates();
+    game.frame();
+    EXPECT_TRUE(layersOn(plate(Kind::PattyPlate)).empty());
+    EXPECT_EQ(layersOn(plate(Kind::FishPlate)), Names{"fish/fish"});
+    EXPECT_EQ(heard("trash"), 0);
+
+    play("BunButton Patty");
+    EXPECT_EQ(plate(Kind::PattyPlate).priceOfServingItem, ItemsEconomy::PRICE_OF_PATTY.get());
+    EXPECT_TRUE(game.canTap("PattyPlate0"));
+}
+
+TEST_F(Plates, SomeTutorialIdsAreSentOnlyOnTheirOwnLevel) {
+    for (const auto& [number, id] : {std::pair{25, "A3_0"}, {26, "A1_0"}}) {
+        LevelRecord record = recordFor(Counter::Grill, {{"A2_0"}});
+        record.levelNumber = number;
+        open(record);
+        play("Shashlik AdOn1_1");
+        EXPECT_EQ(Tutorial::instance->currentId, id);
+    }
+}
+
 TEST_F(Plates, LeadTheTutorialOn) {
     open(Counter::Seafood);
     play("Ghinga GhinghaPlate0");

@@ -1,3 +1,5 @@
+#include "core/data/ItemsEconomy.h"
+#include "serving/holders/HolderManager.h"
 #include "stations/machines/MachineBench.h"
 
 namespace saltmarrow {
@@ -80,6 +82,31 @@ TEST_F(Makers, FoodTakesTapsOnceItLandsButAGlassCanBeCaughtOnTheWay) {
     game.tap(juice);
     game.advance(0.45);
     EXPECT_LT((juice.worldPosition() - customer(0).orders.at(1)->worldPosition()).length(), 1);
+}
+
+TEST_F(Makers, EmptyingTheCakeHoldersSparesACakeOnItsWayToACustomer) {
+    buyEverything();
+    open(Counter::Diner, {{"C1"}});
+    game.tap("CakeMaker");
+    ASSERT_TRUE(game.advanceUntil([&] { return readyCount("C1") == 3 && game.canTap("Cake"); }) && waitForOrders(1));
+    game.tap("Cake");
+    manager->holderManager->doFreeSpaces();
+    game.advance(3);
+    EXPECT_TRUE(items("C1").empty());
+    EXPECT_EQ(manager->currentCoins, ItemsEconomy::PRICE_OF_CAKE.get());
+}
+
+TEST_F(Makers, FriesArePricedByTheLastOfTheirUpgradesThatTheSaveHolds) {
+    for (const auto& [upgrade, price] : {std::pair{"Soup1", 8}, {"Soup3", 12}, {"Soup2", 12}, {"UPGRADED_COINS_", 15}}) {
+        store().setInt(keyOf("UNLOCK_FRIES_PACKET_", upgrade), 1);
+        open(Counter::Grill, {{"B1"}});
+        game.tap("Fryer");
+        ASSERT_TRUE(waitForOrders(1) && game.advanceUntil([&] { return game.canTap("Fries"); }));
+        game.advance(1);
+        game.tap("Fries");
+        game.advance(3);
+        EXPECT_EQ(manager->currentCoins, price) << upgrade;
+    }
 }
 
 TEST_F(Makers, HummusHoldersOpenByThePurchaseCount) {

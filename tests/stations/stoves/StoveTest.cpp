@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace saltmarrow {
 namespace {
 
@@ -94,6 +96,30 @@ TEST(Stoves, EveryKindCooksAndBurnsByItsStoredTimesAndIsClearedByATap) {
     }
 }
 
+TEST(Stoves, NoTwoKindsShareAStoredTime) {
+    std::set<std::string> keys;
+    for (const FoodKind& kind : foodKinds())
+        for (const StoredValue time : {kind.stove.cookingTime, kind.stove.burningTime}) {
+            EXPECT_TRUE(keys.insert(time.key).second) << kind.name;
+        }
+}
+
+TEST(Stoves, InstantFishLooksDoneAtOnceButAPattyStillTakesItsTimeToBrown) {
+    for (const auto& [food, browning] : {std::pair{Food::Fish, 0.0}, {Food::Patty, 7.5}}) {
+        Cook cook(food);
+        cook.open();
+        cook.stove().stoveManager->activeInstantCooking();
+        cook.stove().stoveManager->saveBurntPowerUp();
+        cook.tapSource();
+        ASSERT_TRUE(cook.waitTillCooked());
+        const Image& cooked = cook.item().cookedPicture().image();
+        cook.game.advance(browning * 0.9);
+        EXPECT_EQ(cooked.colour.a < 1, browning > 0);
+        cook.game.advance(browning * 0.1);
+        EXPECT_FLOAT_EQ(cooked.colour.a, 1);
+    }
+}
+
 TEST(Stoves, FoodGoesToTheFirstFreeStoveThatIsBoughtOrNowhere) {
     Cook cook(Food::Patty);
     store().setInt("UNLOCK_PATTY_STOVE_1", 2);
@@ -152,13 +178,17 @@ TEST(Stoves, NothingBurnsOnAStovesTutorialLevelOrUnderTheBoost) {
 }
 
 TEST(Stoves, FoodThatIsDoneBeforeItsFramesLooksCookedAndNotBurnt) {
-    for (const Food food : {Food::Poori, Food::Jalaibi, Food::ShawarmaBread, Food::ShawarmaMeat}) {
+    using enum Food;
+    // The poori's frames take four seconds, the others' one.
+    for (const auto& [food, time] :
+         {std::pair{Poori, 0}, {Poori, 1}, {Poori, 3}, {Jalaibi, 0}, {ShawarmaBread, 0}, {ShawarmaMeat, 0}}) {
         Cook cook(food);
-        SCOPED_TRACE(cook.kind.name);
+        SCOPED_TRACE(keyOf(cook.kind.name, time));
+        cook.kind.stove.cookingTime.set(time);
+        cook.kind.stove.burningTime.set(6);
         cook.open();
-        cook.stove().stoveManager->activeInstantCooking();
         cook.tapSource();
-        cook.game.advance(landingTime + 0.1);
+        cook.game.advance(landingTime + time + 0.1);
         ASSERT_TRUE(cook.item().isCooked);
         EXPECT_FALSE(cook.game.advanceUntil([&] { return !cook.looks("-float"); }, 5)) << cook.look();
     }
@@ -188,6 +218,20 @@ TEST(Stoves, FoodOnItsWayToTheBinTakesNoSecondTap) {
     cook.game.sounds.clear();
     for (int tap = 0; tap < 3; ++tap) cook.game.tap(*flying);
     EXPECT_EQ(std::ranges::count_if(cook.game.sounds, [](auto& clip) { return clip.starts_with("trash"); }), 1);
+}
+
+TEST(Stoves, TheThirdBurntItemInTheBinEndsABonusLevel) {
+    Cook cook(Food::Patty);
+    store().setInt(GameConstants::bunusLevelCheck, 1);
+    cook.open();
+    const GameManager& level = cook.manager();
+    for (int binned = 1; binned <= 3; ++binned) {
+        cook.tapSource();
+        ASSERT_TRUE(cook.waitTillBurnt());
+        cook.game.tap(cook.item().node());
+        cook.game.advance(0.4);
+        EXPECT_EQ(level.isGameCompleted, binned == 3);
+    }
 }
 
 TEST(Stoves, ACopyHasTheBoughtPicturesAndThePriceOfTheMoment) {

@@ -5,11 +5,11 @@
 
 namespace saltmarrow {
 
-/// Whether the table has `count` rows, and each row's `kind` is its index.
-constexpr bool isIndexedByKind(const auto& rows, int count) {
+/// Whether each row's `kind` is its index, and the table ends with the `last` of the kinds.
+constexpr bool isIndexedByKind(const auto& rows, auto last) {
     for (int index = 0; const auto& row : rows)
         if (static_cast<int>(row.kind) != index++) return false;
-    return std::ssize(rows) == count;
+    return std::ssize(rows) == static_cast<int>(last) + 1;
 }
 
 } // namespace saltmarrow
