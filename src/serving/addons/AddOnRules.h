@@ -18,6 +18,7 @@ enum class AddOnKind {
     AdOn1_4, AdOn2_4, AdOn3_4, AdOn4_4, AdOn4_5,                                                     // shawarma
 };
 // clang-format on
+inline constexpr int addOnKindCount = static_cast<int>(AddOnKind::AdOn4_5) + 1;
 
 /// Each family has a manager of its own.
 enum class AddOnFamily { Vegitables, Sauce, Sweets };

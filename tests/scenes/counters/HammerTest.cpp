@@ -55,15 +55,16 @@ protected:
     void expectStovesAtRest() const {
         for (const Stove* stove : all<Stove>())
             if (const Link<CookingItem> item = stove->itemOnStove) {
- EXPECT_TRUE(item->isBurnt && game.canTap(item->node())) << item->node().path(); }
+                EXPECT_TRUE(item->isBurnt && game.canTap(item->node())) << item->node().path();
+            }
         for (const CookingItem* item : all<CookingItem>()) {
             EXPECT_TRUE(item->isClickable || item->occupiesStove) << item->node().path();
             EXPECT_LT((item->node().scale - Vec2{1, 1}).length(), 0.01F) << item->node().path();
         }
-        }
+    }
 
-void expectPlatesAtRest() const {
-for (const ServingPlate* plate : all<ServingPlate>()) {
+    void expectPlatesAtRest() const {
+        for (const ServingPlate* plate : all<ServingPlate>()) {
             if (plate->isLocked) continue;
             EXPECT_TRUE(!plate->isOnItsWay() && game.canTap(plate->node())) << plate->node().path();
             EXPECT_EQ(plate->node().parent(), plate->originalPosition.get());
@@ -72,10 +73,10 @@ for (const ServingPlate* plate : all<ServingPlate>()) {
             EXPECT_LT((plate->parentOfItems->scale - Vec2{1, 1}).length(), 0.03F) << plate->node().path();
         }
         for (const AddOn* addOn : all<AddOn>()) EXPECT_FALSE(addOn->isBusy()) << addOn->node().path();
-        }
+    }
 
-void expectMachinesAtRest() const {
-for (const Machine* machine : all<Machine>()) EXPECT_FALSE(machine->isWorking) << machine->node().path();
+    void expectMachinesAtRest() const {
+        for (const Machine* machine : all<Machine>()) EXPECT_FALSE(machine->isWorking) << machine->node().path();
         for (const Gauge* gauge : all<Gauge>()) EXPECT_FALSE(gauge->node().isShown()) << gauge->node().path();
         for (const Jug* jug : all<Jug>()) {
             EXPECT_FALSE(jug->isWorking() || jug->poringImages->isShown()) << jug->node().path();
@@ -83,7 +84,8 @@ for (const Machine* machine : all<Machine>()) EXPECT_FALSE(machine->isWorking) <
                 if (glass->isLocked) continue;
                 EXPECT_TRUE(glass->isFilled || !jug->traits().refillsItself()) << glass->node().path();
                 EXPECT_EQ(glass->fullPicture->image().fillAmount, glass->isFilled) << glass->node().path();
-                EXPECT_TRUE(game.canTap(glass->node()) && glass->node().position == glass->glassPosition) << glass->node().path();
+                EXPECT_TRUE(game.canTap(glass->node()) && glass->node().position == glass->glassPosition)
+                    << glass->node().path();
             }
         }
         for (const Holder* holder : all<Holder>()) {
@@ -108,16 +110,20 @@ TEST_P(Hammer, NothingJamsOrPaysTwice) {
     if (boosted) buyEverything();
     store().setInt(GameConstants::instantOfStoves, boosted);
     std::vector<Order> orders(100);
-    for (Order& order : orders) order = Order(1 + dice() % 2, pick(menuOf(which)));
+    const std::vector<std::string> menu = menuOf(which);
+    for (Order& order : orders) order = {pick(menu), pick(menu), pick(menu)};
     LevelRecord record = recordFor(which, orders);
-    record.targetCustomerTime = 45;
+    record.targetCustomerTime = 20;
     open(record);
     counter = all<ServingPlate>().at(0)->originalPosition->parent();
 
     game.afterFrame = [this] { keepAccounts(); };
     for (int burst = 0; burst < 900; ++burst) {
         if (boosted && burst == 450) kitchen->powerUps->autoServePowerUpisActive();
-        if (burst % 300 == 299) { game.tap("Pause"); press("PauseDialog/Continue"); }
+        if (burst % 300 == 299) {
+            game.tap("Pause");
+            press("PauseDialog/Continue");
+        }
         tapAtRandom();
     }
     // Auto-serve comes to rest once every place is taken by somebody who waits for a plate.
@@ -125,8 +131,8 @@ TEST_P(Hammer, NothingJamsOrPaysTwice) {
     for (int before = -1; before != dishesSent; game.advance(45)) before = dishesSent;
 
     expectStovesAtRest();
-expectPlatesAtRest();
-expectMachinesAtRest();
+    expectPlatesAtRest();
+    expectMachinesAtRest();
     EXPECT_GT(dishesSent, 0);
     EXPECT_EQ(store().getInt(GameConstants::dishServingCounter), dishesSent);
     EXPECT_LE(kitchen->currentCoins, worthSent);
