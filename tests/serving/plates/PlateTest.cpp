@@ -27,7 +27,8 @@ const FullDish fullDishes[] = {
     {Counter::StreetStall, Kind::DosaPlate, "Dosa AdOn1_2 AdOn3_2", "A3_1"},
     {Counter::StreetStall, Kind::PooriPlate, "AdOn4_2 Bhaji Poori OnionPlate0 AdOn2_2", "B3_1"},
     {Counter::Seafood, Kind::GhinghaPlate, "Ghinga GhinghaOrangesAdOn GhingaSaladAdOn", "L3"},
-    {Counter::Seafood, Kind::FishChinesePlate, "FishChinese FishMusterdAdOn FishKatchupAdOn FishSaladAdOn", "F4", false},
+    {Counter::Seafood, Kind::FishChinesePlate, "FishChinese FishMusterdAdOn FishKatchupAdOn FishSaladAdOn", "F4",
+     false},
     {Counter::SweetShop, Kind::JalaibiPlate, "Jalaibi SheeraPlate0 AdOn3_3 AdOn1_3", "A3_2"},
     {Counter::SweetShop, Kind::PrathaPlate, "Kabab Pratha AdOn2_3 AdOn4_3", "B3_2"},
     {Counter::Shawarma, Kind::ShawarmaPlate, "AdOn4_5 ShawarmaBread ShawarmaMeat FriesPlate0 AdOn1_4", "A3_3"},
@@ -125,6 +126,16 @@ TEST_F(Plates, TheBoostHandsOutNoMeatDishWithoutItsMeat) {
     play("ShawarmaMeat MandiMeat");
     game.advance(1);
     EXPECT_EQ(firstOrder(), (Order{Customer::servedEntry, Customer::servedEntry, "B3"}));
+}
+
+TEST_F(Plates, OneToldToWaitLongerOffersItselfAfterASecond) {
+    open(Counter::Breakfast, {"E1", "B3"});
+    play("Egg BreadAdOn");
+    dynamic_cast<ServingPlate&>(plate(Kind::EggPlate)).serveAutoPowerUpWait();
+    game.advance(0.9);
+    EXPECT_EQ(firstOrder()[0], "E1");
+    game.advance(0.2);
+    EXPECT_EQ(firstOrder()[0], Customer::servedEntry);
 }
 
 TEST_F(Plates, OneFilledOnItsWayHomeStillServesItself) {

@@ -1,8 +1,8 @@
-#include "stations/machines/MachineBench.h"
+#include "stations/machines/Jug.h"
 #include "serving/holders/Glass.h"
 #include "serving/holders/GlassHolder.h"
 #include "serving/holders/GlassHolderManager.h"
-#include "stations/machines/Jug.h"
+#include "stations/machines/MachineBench.h"
 
 namespace saltmarrow {
 namespace {
@@ -67,6 +67,22 @@ TEST_F(Jugs, TheSoupButtonFillsTheFirstBowlThatIsOpenEmptyAndIdle) {
     game.tap("SoupBreakFastJuicer");
     EXPECT_EQ(readyCount("S1"), 2);
     EXPECT_FALSE(bowl(0).juicer->isWorking());
+}
+
+TEST_F(Jugs, TheSoupButtonPassesOverAFullBowlAndALockedOneAtTheBuffetToo) {
+    store().setInt("UNLOCK_SOUP_GLASSES_2", 1);
+    for (const int levelNumber : {89, 124}) {
+        LevelRecord record = recordFor(Counter::Seafood, {{"L1"}, {"L1"}, {"L1"}});
+        record.levelNumber = levelNumber;
+        manager = openLevel(game, record);
+        for (const int full : {0, 1}) {
+            game.tap("SoupBreakFastJuicer");
+            EXPECT_EQ(readyCount("S1"), full) << levelNumber;
+            game.advance(4.3);
+        }
+        EXPECT_FALSE(glass(JugKind::SoupBreakFastJuicer, 1).isFilled);
+        EXPECT_TRUE(glass(JugKind::SoupBreakFastJuicer, 2).isFilled);
+    }
 }
 
 TEST_F(Jugs, SoupWaitsForTheLemonDrinkLessonExceptAtTheBuffet) {
