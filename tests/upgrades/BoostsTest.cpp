@@ -24,9 +24,9 @@ TEST_F(BoostButtons, EachIsBoughtOnceAndWorksForOneLevel) {
                           {"CustomerBoost", 30, "ui/boost-happy"},
                           {"DoubleCoinsBoost", 35, "ui/boost-double-coins"}};
     spendFreeBoosts();
-    for (const Case& boost : cases) {
+    for (int level = 12; const Case& boost : cases) {
         SCOPED_TRACE(boost.button);
-        openTargetScreen(12);
+        openTargetScreen(level++);
         store().setInt(GameConstants::totalGems, 2 * boost.price);
         EXPECT_EQ(game.textOf(fmt::format("{}/Stock", boost.button)), "+");
         tap({boost.button});

@@ -63,9 +63,8 @@ class EveryUpgrade : public RackFixture, public testing::WithParamInterface<int>
 protected:
     void goToRack() {
         game.restart();
-        energy.add(1);
-        openMapAfter(game, lastStoryLevel - 1, 1);
-        tapOnMap("Level 120");
+        constexpr int lastGate = 101;
+        openTargetScreen(lastGate);
         ASSERT_TRUE(shopper.enter());
         shopper.turnToRack(worldOfLevel(recordFor(counter, {}).levelNumber));
     }
