@@ -1,6 +1,7 @@
 #include "upgrades/UpgradeCatalogue.h"
 
 #include "core/data/ItemsEconomy.h"
+#include "engine/store/Store.h"
 #include "stations/stoves/Food.h"
 
 namespace saltmarrow {
@@ -218,6 +219,12 @@ constexpr Shelf shelves[counterCount] = {{1, 0, diner},       {2, 0, cafe},    {
                                          {3, 3, streetStall}, {4, 1, seafood}, {4, 4, sweetShop}, {4, 5, shawarma}};
 
 } // namespace
+
+void UpgradeKind::storeStage(int stage) const {
+    store().setInt(keyOf(prefix, stage), 1);
+    if (companionPrefix) store().setInt(keyOf(companionPrefix, stage), 1);
+    if (tally) store().setInt(tally, tallyStart + stage);
+}
 
 std::span<const UpgradeKind> upgradesOf(Counter counter) {
     return shelves[static_cast<int>(counter)].upgrades;

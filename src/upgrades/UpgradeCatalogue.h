@@ -49,13 +49,15 @@ struct UpgradeKind {
 
     /// A second prefix that is stored along with the first.
     Key companionPrefix = nullptr;
-    /// A count that each purchase raises, and what it stands at before the first.
+    /// A count of the purchases, and what it starts from.
     Key tally = nullptr;
     int tallyStart = 0;
     /// A price of 0 reads "Free".
     bool saysFree = false;
 
     int lastStage() const { return static_cast<int>(prices.size()) + 1; }
+    /// Marks the purchase of that stage as made, which is all that the kitchen needs to open and dress things.
+    void storeStage(int stage) const;
 };
 
 /// In the order they stand on the rack.

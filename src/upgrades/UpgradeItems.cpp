@@ -61,10 +61,7 @@ void UpgradeItems::readAdvantage() {
 }
 
 void UpgradeItems::upgradeClickedItem() const {
-    store().setInt(keyOf(kind.prefix, unlockedNumber), 1);
-    if (kind.companionPrefix) store().setInt(keyOf(kind.companionPrefix, unlockedNumber), 1);
-    if (kind.tally) store().setInt(kind.tally, store().getInt(kind.tally, kind.tallyStart) + 1);
-
+    kind.storeStage(unlockedNumber);
     // The very figure that the dialog showed, so that the two cannot differ.
     if (kind.effect.value) kind.effect.value.set(advantageTo);
     if (const StoredValue burning = kind.effect.burningTime)

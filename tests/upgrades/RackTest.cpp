@@ -98,10 +98,10 @@ TEST_F(Rack, ATrialPriceHoldsOnItsLevelAloneAndNeverPaysThePlayer) {
         int world, level, balance;
         const char* price;
     };
-    const Case cases[] = {{"ShawarmaPlatesUpgrade", 4, 4, 50, "40"},    {"ShawarmaPlatesUpgrade", 4, 4, 3, "0"},
-                          {"CakePlatesUpgrade", 2, 4, 0, "1500"},       {"SteakStoveUpgrade", 1, 5, 0, "300"},
-                          {"FishStoveUpgrade", 1, 5, 0, "0"},           {"mandiRiceStoveUpgrade", 4, 5, 1000, "993"},
-                          {"FishStoveUpgrade", 1, 6, 0, "800"},         {"TurkishTeaUpgrade", 4, 8, 0, "0"}};
+    const Case cases[] = {{"ShawarmaPlatesUpgrade", 4, 4, 50, "40"}, {"ShawarmaPlatesUpgrade", 4, 4, 3, "0"},
+                          {"CakePlatesUpgrade", 2, 4, 0, "1500"},    {"SteakStoveUpgrade", 1, 5, 0, "300"},
+                          {"FishStoveUpgrade", 1, 5, 0, "0"},        {"mandiRiceStoveUpgrade", 4, 5, 1000, "993"},
+                          {"FishStoveUpgrade", 1, 6, 0, "800"},      {"TurkishTeaUpgrade", 4, 8, 0, "0"}};
     for (const Case& each : cases) {
         openRack(each.level, each.balance);
         shopper.turnToRack(each.world);
@@ -130,14 +130,15 @@ TEST_F(Rack, TheTargetScreenRecommendsOnlyWhatIsForItsOwnTable) {
 }
 
 TEST_F(Rack, TheUpgradeButtonGoesOnceEverythingIsFinished) {
-    for (const UpgradeItems& item : UpgradeItemsManager().upgradeItems)
-        for (int stage = 1; stage < item.kind.lastStage(); ++stage) store().setInt(keyOf(item.kind.prefix, stage), 1);
+    buyEverything();
     openTargetScreen(100);
     EXPECT_TRUE(shopper.enter()) << "the mandi's salad and sauce are still locked";
     shopper.pick("MandiMeatUpgrade");
     EXPECT_FALSE(game.shows("BuyUpgrade"));
     openTargetScreen(101);
     EXPECT_FALSE(shopper.enter());
+    coins.add(100'000);
+    EXPECT_FALSE(scenes().root().find("Upgrades")->get<UpgradeItemsManager>()->shouldUpgradeButtonShow());
 }
 
 TEST_F(Rack, NoTimeFallsBelowTwoSeconds) {

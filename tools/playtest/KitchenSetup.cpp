@@ -5,6 +5,7 @@
 #include "core/kitchen/ConversationManager.h"
 #include "core/kitchen/GameManager.h"
 #include "core/kitchen/TutorialSteps.h"
+#include "upgrades/UpgradeCatalogue.h"
 
 namespace saltmarrow {
 
@@ -30,33 +31,6 @@ constexpr CounterFacts counters[counterCount] = {
     {"SweetShop", 99, 4, {"A1_2", "A2_2", "A3_2", "B1_2", "B2_2", "B3_2", "C1_2", "D1_2"}},
     {"Shawarma", 109, 5, {"A1_3", "A2_3", "A3_3", "B1_3", "B2_3", "B3_3", "C1_3", "D1_3"}},
 };
-
-// clang-format off
-constexpr Key upgradePrefixes[] = {
-    unlockPattyStoves, unlockEggStoves, unlockGhingaStoves, unlockPanCakeStoves, unlockFishChineseStoves,
-    unlockCakeStoves, unlockShashlikStoves, unlockFishStoves, unlock_Chinies_Rice_Stoves, unlockPanCakePlates,
-    unlockFishChinesePlates, unlockPlates, unlockEggPlates, unlockGhinghaPlates, unlockCakePlates, unlockFishPlates,
-    unlockScene2Plates, unlockScene2PlateRice, unlockJuiceGlasses, unlockLemonJuiceGlasses, unlockBREAKFST_COFFEE,
-    unlockDrinkGlasses, unlockCoffeeBreakFastGlasses, unlockSoupGlasses, unlockWafleGlasses, unlockCoffeeGlasses,
-    unlockSodaGlasses, unlockIceCreamGlasses, unlockFriesPackets, unlockTomato, unlockBread, unlockGhinghaOranges,
-    unlockCheese, unlockYellowCream, unlockRedCream, unlockPurpleCream, unlockStrawbrryAdOn, unlockPurpleBerryAdOn,
-    unlockChocolateAdOn, unlockOnionSalad, unlockLettuce, unlockButter, unlockGhingha, unlockChinies_Rice_Salad,
-    unlockKitchup, unlockChicken, unlockFishKatchup, unlockFishMusterd, unlockBBQSauce, unlockSauce, unlockPanCakeADon,
-    unlockFishSaladADon, unlockChiniesRiceSauce, meatPattyUpgraded, breadBreakfastUpgraded, eggBreakfastUpgraded,
-    lobsterUpgraded, ghinghaUpgraded, panCakeBreakfastUpgraded, fishBreakfastUpgraded, meatCakeUpgraded,
-    meatShashlikUpgraded, meatFishUpgraded, panCakeUpgraded, butterBreakfastUpgraded, GhinghaSaladUpgraded,
-    chiniesRiceUpgraded, cupCakeUpgraded, upgradeCakeMaker, upgradePieMaker, upgradeGolGappyMaker, unlockLassiGlasses,
-    unlockBhajiStoves, bhajiUpgraded, pooriUpgraded, unlockPooriStove, unlockDosaStoves, dosaUpgraded,
-    unlockDosaPlates, unlockPooriPlate, upgradeDosaSalad, unlockDosaSauce, upgradePooriSauce, upgradePooriSald,
-    unlockOnionPlate, unlockKababStoves, kababUpgraded, unlockJalaibiPlates, upgradeKheer, unlockGulabJaman,
-    unlockPrathaStove, jalaibiUpgraded, upgradeTandoor, unlockJuice_Suger_Cane_Glasses, unlockSheeraPlate,
-    unlockPrathaPlate, upgradePrathaSald, upgradePrathaSauce, unlockJalaibiStove, prathaUpgraded, unlockMandiPlate,
-    mandiMeatUpgraded, unlockCoffee_Cups, upgradeHummusMaking, shawarmaBreadUpgraded, unlockShawarmaPlates,
-    ShawarmaMeatUpgraded, ShawarmaMeatwithbreadUpgraded, unlockMandiMeatStoves, unlockRiceCookerStove,
-    unlockShawarmaStove, unlockShawarmaMeatStove, upgradeShawarmaSauce, unlockShawarmaFries, unlockShawarmaPlate,
-    mandiRiceUpgraded, upgradeMandiSalad, upgradeMandiSauce, "UPGRADED_COINS_UPGRADE_HUMMUS_MAKING_",
-};
-// clang-format on
 
 GameManager& openChosenLevel(Session& game) {
     game.open(kitchenSceneOf(ItemsEconomy::level().levelNumber));
@@ -105,8 +79,9 @@ void skipIntroductions() {
 }
 
 void buyEverything() {
-    for (Key prefix : upgradePrefixes)
-        for (int stage : {1, 2, 3}) store().setInt(keyOf(prefix, stage), 1);
+    for (int counter = 0; counter < counterCount; ++counter)
+        for (const UpgradeKind& kind : upgradesOf(static_cast<Counter>(counter)))
+            for (int stage = 1; stage < kind.lastStage(); ++stage) kind.storeStage(stage);
     for (int level : {1, lastLevel})
         for (const UnlockItem& item : unlockItemsOf(level)) {
             store().setInt(keyOf(unlockItemsStatus, item.objectName), 1);

@@ -23,7 +23,8 @@ const char* nameOf(Counter counter);
 
 /// Marks the welcome, the story, every step of the tutorial and the free auto-serve offer as seen.
 void skipIntroductions();
-/// Opens every stove, plate, glass and item and gives everything its finest look. Prices and times stay as they are.
+/// Opens every item, and every stove, plate, glass and finer look that the racks sell. Prices and times stay as they
+/// are.
 void buyEverything();
 
 } // namespace saltmarrow

@@ -146,7 +146,7 @@ const UpgradeLook looks[] = {
     food("shawarmaBreadUpgrade", "Flatbread", {"shawarma/plate-0", "shawarma/bread", "shawarma/meat"}),
     food("shawarmaMeatUpgrade", "Shawarma meat", {"shawarma/meat-source"}),
     food("ShawarmaSouceUpgrade", "Shawarma sauce", {"shawarma/sauce-source"}),
-    {"ShawarmaFriesUpgrade", "Fries", "Plates", earnings, {"shawarma/fries-dish", "shawarma/portion"}, SideBySide},
+    {"ShawarmaFriesUpgrade", "Fries", "Plates", earnings, {"shawarma/fries-source"}, Never, "shawarma/portion-0"},
     stove("mandiRiceStoveUpgrade", "Rice cooker", {"mandi/cooker", "mandi/rice-cooked"}),
     stove("mandiMeatStoveUpgrade", "Fire pit", {"mandi/pit", "mandi/meat-cooked"}),
     plates("MandiPlatesUpgrade", "Mandi plates", "mandi/plate"),

@@ -23,9 +23,9 @@ TEST(ProductsGame, MatchersAreLenientInTheirOwnWays) {
         {ProductsGame::shashlikComboId, {"shashlik/plate"}, "A1_0"},
         {ProductsGame::shashlikComboId, {"shashlik/plate", "shashlik/shashlik", "shashlik/sauce"}, "Garbage"},
         {ProductsGame::mandiComboId2, {"mandi/meat", "mandi/rice", "mandi/sauce", "mandi/salad"}, "B3_3"},
-{ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice", "mandi/rice"}, "B1_3"},
-{ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice"}, "Garbage"},
-{ProductsGame::oldfishComboId, {"fish/plate", "fries/packet"}, "B2"},
+        {ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice", "mandi/rice"}, "B1_3"},
+        {ProductsGame::mandiComboId, {"mandi/meat", "mandi/rice"}, "Garbage"},
+        {ProductsGame::oldfishComboId, {"fish/plate", "fries/packet"}, "B2"},
     };
     for (const auto& [matcher, plate, dish] : cases) EXPECT_EQ(matcher(plate), dish) << testing::PrintToString(plate);
 }
@@ -33,14 +33,14 @@ TEST(ProductsGame, MatchersAreLenientInTheirOwnWays) {
 TEST(ProductsGame, EveryLayerOfEveryDishIsDrawnPlainAndAtItsFinest) {
     Session game;
     EXPECT_EQ(ProductsGame::dishIds().size(), 70U);
-    for (const char* level : {"-0", "-2"}) {
-        for (const std::string& dish : ProductsGame::dishIds())
-            for (const std::string& layer : ProductsGame::layersOf(dish)) {
-                EXPECT_EQ(ProductsGame::getSprite(layer), layer + level);
-                EXPECT_TRUE(Sprite::exists(layer + level)) << layer;
-            }
-        buyEverything();
-    }
+    for (const std::string& dish : ProductsGame::dishIds())
+        for (const std::string& layer : ProductsGame::layersOf(dish)) {
+            EXPECT_EQ(ProductsGame::getSprite(layer), layer + "-0");
+            EXPECT_EQ(Sprite::sequence(layer).size(), 3U) << layer;
+        }
+    buyEverything();
+    for (const std::string& layer : ProductsGame::layersOf("A4"))
+        EXPECT_EQ(ProductsGame::getSprite(layer), layer + "-2");
 }
 
 TEST(ProductsGame, ASharedDishFollowsTheUpgradeOfTheCounterInPlay) {

@@ -1,8 +1,8 @@
+#include "serving/addons/AddOn.h"
 #include "scenes/counters/Counters.h"
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/kitchen/PlateBuilder.h"
 #include "serving/PlateFixture.h"
-#include "serving/addons/AddOn.h"
 #include "serving/addons/AddOnManager.h"
 #include "serving/addons/Bun.h"
 
@@ -150,6 +150,7 @@ TEST_F(AddOns, UncutFriesMayComeBeforeTheMeatButTheSauceMayNot) {
 
 TEST_F(AddOns, LooseBunsSlipUnderADishForNothing) {
     buyEverything();
+    store().setInt(keyOf(GameConstants::meatPattyUpgraded, 3), 1); // A bun knows one more stage than the rack sells.
     openWith(Counter::Diner, [](Kitchen& kitchen) {
         buildDiner(kitchen);
         auto& manager = kitchen.counter.add<BunManager>();
