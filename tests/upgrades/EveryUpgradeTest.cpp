@@ -91,7 +91,8 @@ protected:
         }
         for (const Jug* jug : scenes().findAll<Jug>()) {
             const Glass* glass = jug->glasses.front().get();
-            if (!jug->traits().refillsItself()) game.tap(jug->traits().filling == Filling::Ladled ? jug->node() : glass->node());
+            if (!jug->traits().refillsItself())
+                game.tap(jug->traits().filling == Filling::Ladled ? jug->node() : glass->node());
             isWorking.emplace(jug->traits().name, [glass] { return !glass->isFilled; });
         }
         std::map<std::string, double> seconds;
@@ -152,6 +153,7 @@ TEST_P(EveryUpgrade, CostsItsPriceAndShowsInTheNextLevel) {
             store().setInt(GameConstants::totalCoins, price + 3);
             shopper.pick(kind.name);
             const Promise promise = readDialog();
+            EXPECT_FALSE(game.showsText("not found"));
             game.tap("BuyUpgrade/Buy");
             EXPECT_EQ(coins.get(), 3);
 
@@ -159,8 +161,10 @@ TEST_P(EveryUpgrade, CostsItsPriceAndShowsInTheNextLevel) {
             EXPECT_EQ(after.places - before.places, promise.places);
             EXPECT_EQ(after.cupcakes - before.cupcakes, kind.effect.kind == MoreCupCakes ? promise.change : 0);
             EXPECT_EQ(smallestChange(before.coins, after.coins), isAboutCoins ? promise.change : 0);
-            EXPECT_NEAR(smallestChange(before.seconds, after.seconds), kind.effect.kind == Faster ? promise.change : 0, 0.25);
-            for (const std::string& picture : promise.pictures) EXPECT_TRUE(after.pictures.contains(picture)) << picture;
+            EXPECT_NEAR(smallestChange(before.seconds, after.seconds), kind.effect.kind == Faster ? promise.change : 0,
+                        0.25);
+            for (const std::string& picture : promise.pictures)
+                EXPECT_TRUE(after.pictures.contains(picture)) << picture;
             EXPECT_TRUE(promise.places > 0 || promise.change != 0 || !promise.pictures.empty());
             before = after;
         }

@@ -38,7 +38,7 @@ Sprite pictureOf(const BoostLook& look) {
 /// Returns the label on it.
 Label& addStockCounter(Node& parent, Vec2 at) {
     Node& badge = addIcon(parent, "ui/round-gold", at, 58, "Stock");
-    return addValue(badge, "Count", {0, 3}, {30, {48, 40}});
+    return addValue(badge, "Count", {0, 3}, body({48, 44}, 36));
 }
 
 struct BoostDialog {
@@ -61,7 +61,8 @@ BoostDialog addBoostDialog(Node& parent, std::string name, const Action& onConfi
 }
 
 Boosts& addBoostButton(Node& row, const BoostKind& kind, const BoostLook& look, float x) {
-    constexpr Vec2 size{250, 168}, iconAt{0, 20};
+    constexpr Vec2 size{250, 168}, iconAt{0, 17};
+    constexpr float iconScale = 0.92F;
     Node& node = row.addChild(kind.name, {x, 0}).setTapArea(size);
     auto& boost = node.add<Boosts>(kind);
     node.add<Button>(calls(boost, &Boosts::clickOnBoost));
@@ -71,17 +72,25 @@ Boosts& addBoostButton(Node& row, const BoostKind& kind, const BoostLook& look, 
 
     boost.onMark = addPanel(node, "boosts/chosen", {}, size - Vec2{0, 8}, "On");
     addIcon(*boost.onMark, "ui/tick", {88, 44}, 56);
-    node.addImage(iconOf(look), iconAt);
-    addText(node, look.title, {0, -56}, body({size.x - 20, 34}, 26));
-    boost.locks = node.addImage("boosts/veil", iconAt, "Lock");
+    node.addImage(iconOf(look), iconAt).setScale(iconScale);
+    addText(node, look.title, {0, -54}, body({size.x - 20, 34}, 26));
+    boost.locks = node.addImage("boosts/veil", iconAt, "Lock").setScale(iconScale);
     addIcon(*boost.locks, "ui/lock", {}, 60);
 
     boost.textForNumberOfBoosts = addStockCounter(node, {62, 44});
     boost.counter = boost.textForNumberOfBoosts->node().parent();
-    boost.freeTag = addPulse(node.addImage("boosts/free", {70, 56}, "FreeTag"));
+    boost.freeTag = addPulse(node.addImage("boosts/free", {66, 62}, "FreeTag"));
     boost.freeTag->rotation = -10;
     addText(*boost.freeTag, "Free", {0, 2}, bold({112, 36}, 26));
     return boost;
+}
+
+/// Beside the row, not in it, so that the buttons below do not cover it.
+Node& addHandOver(const Node& button) {
+    const Node& row = *button.parent();
+    Node& hand = row.parent()->addChild("BoostHand", row.position + button.position + Vec2{34, 14}).setScale(0.7F);
+    addPointingHand(hand, {});
+    return hand.hide();
 }
 
 Node& addAutoServeFace(Node& parent, std::string name, const Action& onClick) {
@@ -115,7 +124,7 @@ void addBoosts(Menu& menu) {
         if (place++ == 0)
             boost.targetScreenBoostTutorial = menu.targetScreens.targetScreenBoostTutorial;
         else
-            boost.pointingArrow = addPointingHand(boost.node(), {24, 4}).hide();
+            boost.pointingArrow = addHandOver(boost.node());
         manager.boosts.emplace_back(boost);
     }
 

@@ -10,8 +10,8 @@ namespace {
 
 constexpr int finestLevel = 2;
 constexpr float plateThickness = 17;
-/// Sprites are not blown up further than this over the share of a shelf place that they fill on a counter.
-constexpr float largestScalePerPixel = 1.15F / 150;
+/// Small things are not blown up to fill their box, since they would blur.
+constexpr float largestScale = 1.15F;
 
 Rect unite(const Rect& a, const Rect& b) {
     return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
@@ -34,12 +34,15 @@ std::vector<Vec2> placesOf(UpgradeLook::Repeat repeat, int count, Vec2 size) {
         for (int plate = 0; plate < count; ++plate) places.push_back({0, plateThickness * plate});
         return places;
     }
-    // Tall things stand in a row, flat ones in two.
-    const int inFront = size.y > size.x && count < 4 ? count : std::min(count, 2);
+    // Flat things zigzag forwards, tall ones stand in a row, and the rest make two rows.
+    if (size.x > 1.3F * size.y) {
+        for (int i = count - 1; i >= 0; --i) places.push_back(size * Vec2{0.42F * (i % 2), 0.48F * i});
+        return places;
+    }
     const auto addRow = [&](int copies, float y) {
         for (int i = 0; i < copies; ++i) places.push_back({(i - (copies - 1) / 2.F) * size.x * 0.86F, y});
     };
-    if (count == 2 && size.x > 1.3F * size.y) return {size * Vec2{0.3F, 0.55F}, {}};
+    const int inFront = size.y > size.x ? count : std::min(count, 2);
     addRow(count - inFront, size.y * 0.6F);
     addRow(inFront, 0);
     return places;
@@ -70,7 +73,7 @@ void addStagePicture(Node& holder, const UpgradeLook& look, int stage, Vec2 box)
     if (look.token) addTokens(group, spriteOf(look.token), stage);
 
     const Rect all = boundsOf(group);
-    const float scale = std::min({box.x / all.width(), box.y / all.height(), largestScalePerPixel * box.y});
+    const float scale = std::min({box.x / all.width(), box.y / all.height(), largestScale});
     group.setScale(scale).position = -Vec2{all.centre().x, all.min.y} * scale;
 }
 
