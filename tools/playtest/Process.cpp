@@ -70,6 +70,10 @@ void Process::finish() {
     if (reap() != 0) throw Error("{} failed:\n{}", name, said);
 }
 
+void Process::askToQuit() const {
+    ::kill(child, SIGTERM);
+}
+
 void Process::kill(int signal) {
     if (child == 0) return;
     ::kill(child, signal);

@@ -26,6 +26,7 @@ public:
     std::string awaitLine(std::string_view part);
     /// Lets it finish; an Error, with what it printed, unless it succeeds.
     void finish();
+    void askToQuit() const;
     /// Ends it with a signal, and waits until it is gone.
     void kill(int signal);
     pid_t id() const { return child; }

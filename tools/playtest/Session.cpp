@@ -127,6 +127,7 @@ void Session::skipWallClock(double seconds) {
 }
 
 void Session::tap(Vec2 at) {
+    if (onTap) onTap(at);
     game->input.press(finger, at);
     game->input.release(finger, at);
     frame();

@@ -72,6 +72,8 @@ public:
     std::vector<std::string> sounds, log;
     /// Called after every frame, if set.
     std::function<void()> afterFrame;
+    /// Told of every tap, if set.
+    std::function<void(Vec2)> onTap;
 
     /// In a window: whether frames are drawn, and what the last one cost.
     bool drawing = true;

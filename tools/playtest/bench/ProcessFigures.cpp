@@ -1,20 +1,17 @@
 #include "playtest/Process.h"
 #include "playtest/Stopwatch.h"
 #include "playtest/bench/Bench.h"
-
-#include <csignal>
+#include "playtest/real/RealGame.h"
 
 namespace saltmarrow::bench {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* firstFrame = "The first frame is on screen";
-
 double millisecondsToFirstFrame(std::vector<std::string> command) {
     Stopwatch watch;
     Process program(std::move(command));
-    program.awaitLine(firstFrame);
+    program.awaitLine(RealGame::firstFrame);
     return watch.lap() * 1000;
 }
 
@@ -22,7 +19,7 @@ double millisecondsToFirstFrame(std::vector<std::string> command) {
 
 double emptyWindowMegabytes() {
     Process empty({Process::besideThisOne("emptywindow")});
-    empty.awaitLine(firstFrame);
+    empty.awaitLine(RealGame::firstFrame);
     return Process::megabytes("VmHWM", std::to_string(empty.id()));
 }
 

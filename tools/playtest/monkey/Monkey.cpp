@@ -1,5 +1,6 @@
 #include "playtest/monkey/Monkey.h"
 
+#include "core/data/GameConstants.h"
 #include "core/kitchen/GameManager.h"
 #include "core/map/Launch.h"
 #include "core/screens/Dialog.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr long tapsBetweenWalksHome = 250;
 constexpr int mostStepsHome = 600;
 constexpr long tapsBetweenPictures = 25;
+constexpr double longestLevel = 200;
 constexpr double hour = 3600;
 
 /// Every tap target on the canvas that has a handler, whether or not something covers it.
@@ -73,8 +75,8 @@ void Monkey::doSomething() {
     if (roll < 996) return relaunch(dice.between(0, 40) * hour);
 
     // Random taps never win a level, and there is much to see behind a win.
-    if (!scenes().find<GameManager>()) return;
-    AutoPlayer(game).playLevel(200);
+    const Link<GameManager> kitchen = scenes().find<GameManager>();
+    if (kitchen) AutoPlayer(game).playUntil([&kitchen] { return !kitchen || kitchen->hasEnded; }, longestLevel);
 }
 
 void Monkey::look() {
@@ -109,8 +111,11 @@ void Monkey::findTheMap() {
 }
 
 void Monkey::play(long count) {
-    const Books books;
-    game.afterFrame = [&books] { books.check(store()); };
+    game.afterFrame = [spent = 0]() mutable {
+        books::checkBalances();
+        const int spentNow = store().getInt(GameConstants::SpentTotalCoins);
+        if (std::exchange(spent, spentNow) != spentNow) books::checkPurchases();
+    };
     for (const long end = taps + count; taps < end;) {
         for (const long walkHome = std::min(taps + tapsBetweenWalksHome, end); taps < walkHome;) {
             doSomething();
@@ -119,6 +124,7 @@ void Monkey::play(long count) {
             if (taps % tapsBetweenPictures == 0) painter.paint(scenes().world(), canvasSize / 4);
         }
         findTheMap();
+        books::checkPurchases();
     }
     game.afterFrame = nullptr;
 }

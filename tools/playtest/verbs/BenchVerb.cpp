@@ -1,7 +1,7 @@
 // playtest bench: frame, load and memory figures from a real 1280 x 720 window, each beside its floor and its bar.
-#include "playtest/Process.h"
 #include "playtest/Verbs.h"
 #include "playtest/bench/Bench.h"
+#include "playtest/real/VirtualDisplay.h"
 
 #include <nlohmann/json.hpp>
 
@@ -23,14 +23,6 @@ constexpr std::array groups{
     Group{"build", bench::measureCleanBuild},
 };
 
-std::unique_ptr<Process> startDisplayIfThereIsNone() {
-    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY")) return nullptr;
-    auto server = std::make_unique<Process>(std::vector<std::string>{
-        "sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1280x720x24 2>/dev/null"});
-    setenv("DISPLAY", (":" + server->awaitLine("")).c_str(), 1);
-    return server;
-}
-
 void print(const bench::Figure& figure) {
     const std::string floor = figure.floor ? fmt::format("{:.4g}", *figure.floor) : "-";
     const std::string verdict =
@@ -41,7 +33,8 @@ void print(const bench::Figure& figure) {
 }
 
 bool runBench(const Arguments& arguments, nlohmann::ordered_json& report) {
-    const auto display = startDisplayIfThereIsNone();
+    std::optional<VirtualDisplay> display;
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) setenv("DISPLAY", display.emplace().name().c_str(), 1);
     for (const auto& [name, measure] : groups) {
         if (name.find(arguments.only) == name.npos) continue;
         const TemporaryFolder scratch;
