@@ -1,0 +1,100 @@
+#include "playtest/KitchenSetup.h"
+#include "services/AdsFixture.h"
+
+namespace saltmarrow {
+namespace {
+
+using Interstitials = OnEachNetwork;
+INSTANTIATE_TEST_SUITE_P(, Interstitials, bothNetworks, testing::PrintToStringParamName());
+
+TEST_P(Interstitials, FollowTheLevelAndRegionRules) {
+    struct Case {
+        int adOnLevel, geo;
+        bool checksRegion, shows;
+    };
+    for (const Case& c : {Case{2, 1, false, true}, {3, 1, false, false}, {2, 1, true, false}, {2, 0, true, true}, {3, 0, true, false}}) {
+        restart();
+        startFilled({{"AdOnLevel", c.adOnLevel}, {"geo", c.geo}});
+        AdsUtility::showAd(c.checksRegion, "LevelButton");
+        EXPECT_EQ(showsAd(), c.shows) << c.adOnLevel << ' ' << c.geo << ' ' << c.checksRegion;
+    }
+}
+
+TEST_P(Interstitials, KeepTheirGapAfterAnyAdAndRunARefusedCallbackAtTheNextClose) {
+    startFilled({{"SDK_adTimerInter", 30}});
+    int closes = 0;
+    ASSERT_TRUE(tallyvane().ShowInterestitial("")) << "the first need not wait";
+    game.advance(10);
+    closeAd(game);
+    game.advance(29);
+    EXPECT_FALSE(tallyvane().ShowInterestitial("", [&] { ++closes; }));
+
+    AdsUtility::showRewardedVideo();
+    watchVideo(game);
+    game.advance(29);
+    EXPECT_FALSE(tallyvane().ShowInterestitial(""));
+    EXPECT_EQ(closes, 0);
+    for (int shown = 0; shown < 2; ++shown) {
+        game.advance(shown == 0 ? 1.5 : 31);
+        ASSERT_TRUE(tallyvane().ShowInterestitial(""));
+        closeAd(game);
+        EXPECT_EQ(closes, 1);
+    }
+}
+
+TEST_P(Interstitials, AndVideosAreAskedForEverLaterOnOneNetworkAndOnlyOnDemandOnTheOther) {
+    for (const AdFormat format : {AdFormat::Interestitial, AdFormat::RewardedVideo}) {
+        restart();
+        network().script.fills[format] = false;
+        useRemoteSettings(game, onThisNetwork().dump());
+        const auto awaitLoad = [&] {
+            game.log.clear();
+            return game.advanceUntil([&] { return timesLogged(fmt::format("loading {}", nameOf(format))) > 0; }, 70);
+        };
+        ASSERT_TRUE(awaitLoad());
+        std::vector<long> waits;
+        for (double last = gameClock().gameSeconds(); waits.size() < 7 && awaitLoad(); last = gameClock().gameSeconds())
+            waits.push_back(std::lround(gameClock().gameSeconds() - last));
+        EXPECT_EQ(waits, isAdmob() ? std::vector<long>{} : (std::vector<long>{2, 4, 8, 16, 32, 64, 64}));
+
+        game.log.clear();
+        for (int check = 0; check < 5; ++check)
+            EXPECT_FALSE(format == AdFormat::Interestitial ? tallyvane().isInterestitialAvailable() : tallyvane().isRewardedVideoAvailable());
+        game.advance(70);
+        EXPECT_EQ(timesLogged(fmt::format("loading {}", nameOf(format))), isAdmob() ? 5 : 6) << "retries do not pile up";
+    }
+}
+
+TEST_P(Interstitials, OnPauseLeaveTheKitchenPaused) {
+    startFilled();
+    skipIntroductions();
+    openLevel(game, 9, 1);
+    game.advance(3);
+    game.tap("Pause");
+    game.advance(3);
+    closeAd(game);
+    EXPECT_EQ(gameClock().timeScale, 0);
+    tapThrough(game, {"PauseDialog/Continue"});
+    EXPECT_EQ(gameClock().timeScale, 1);
+}
+
+TEST_P(Interstitials, WithoutANetworkAreStoppedOnlyIfTheRemoteSettingsMind) {
+    for (const bool minds : {false, true}) {
+        restart();
+        startFilled({{"SDKEnableNoInternetCheck", minds}});
+        application().isOnline = false;
+        EXPECT_EQ(tallyvane().ShowInterestitial(""), !minds);
+        game.advance(1);
+        EXPECT_EQ(game.canTap("NoInternet/Retry"), minds);
+        EXPECT_EQ(events("NoInternetConnection").size(), 1U);
+    }
+    application().isOnline = true;
+    tapThrough(game, {"NoInternet/Retry"});
+    application().isOnline = false;
+    AdsUtility::showRewardedVideo();
+    game.advance(1);
+    EXPECT_TRUE(game.canTap("NoInternet/Retry")) << "the dialog comes each time";
+}
+
+} // namespace
+} // namespace saltmarrow
