@@ -13,4 +13,8 @@ int RemoteValues::GetAdAfterLevel() {
     return tallyvane().firebase->GetAdOnLevel();
 }
 
+int RemoteValues::getReviewValue() {
+    return tallyvane().firebase->getReviewValue();
+}
+
 } // namespace saltmarrow

@@ -28,6 +28,8 @@ struct RemoteValues {
     static int Get_GeoValue();
     /// Interstitials show only once this level is open.
     static int GetAdAfterLevel();
+    /// The number of open levels at which the player is asked for a rating.
+    static int getReviewValue();
 };
 
 } // namespace saltmarrow
