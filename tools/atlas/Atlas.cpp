@@ -60,6 +60,14 @@ private:
     std::array<int, pageSide> skyline{};
 };
 
+struct Stored {
+    const Pixels* pixels;
+    std::size_t page;
+    Spot spot;
+
+    bool shows(const Pixels& other) const { return pixels->width == other.width && pixels->argb == other.argb; }
+};
+
 void write(const std::filesystem::path& file, const std::string& bytes) {
     if (!(std::ofstream(file, std::ios::binary) << bytes << std::flush))
         throw std::runtime_error("cannot write " + file.string());
@@ -69,23 +77,32 @@ bool isOpaque(const Pixels& pixels) {
     return std::ranges::all_of(pixels.argb, [](std::uint32_t pixel) { return pixel >> 24 == 0xff; });
 }
 
+/// On the first page of its kind that has room, or on a new one.
+Stored store(std::vector<Page>& pages, const Pixels& pixels) {
+    const bool backdrop = isOpaque(pixels) && pixels.argb.size() >= smallestBackdrop;
+    for (std::size_t page = 0;; ++page) {
+        if (page == pages.size()) pages.emplace_back().forBackdrops = backdrop;
+        if (pages[page].forBackdrops != backdrop) continue;
+        if (const auto spot = pages[page].place(pixels)) return {&pixels, page, *spot};
+    }
+}
+
 } // namespace
 
 void writeAtlas(std::vector<RenderedSprite> sprites, const std::filesystem::path& file) {
     std::ranges::stable_sort(sprites, std::greater{}, [](const RenderedSprite& s) { return s.pixels.height; });
     std::vector<Page> pages;
     std::vector<std::string> entries;
+    std::vector<Stored> stored;
     for (const auto& [name, pixels, box, slice] : sprites) {
-        const bool backdrop = isOpaque(pixels) && pixels.argb.size() >= smallestBackdrop;
-        for (std::size_t page = 0;; ++page) {
-            if (page == pages.size()) pages.emplace_back().forBackdrops = backdrop, entries.emplace_back();
-            const auto spot = pages[page].forBackdrops == backdrop ? pages[page].place(pixels) : std::nullopt;
-            if (!spot) continue;
-            entries[page] += fmt::format("sprite {} {} {} {} {}  {:g} {:g} {:g} {:g}  {:g} {:g} {:g} {:g}  {:d}\n",
-                                         name, spot->x, spot->y, pixels.width, pixels.height, box.x, box.y, box.width,
-                                         box.height, slice[0], slice[1], slice[2], slice[3], isOpaque(pixels));
-            break;
-        }
+        // Upgrade levels and animation frames often look the same, and then share their pixels.
+        auto same = std::ranges::find_if(stored, [&](const Stored& other) { return other.shows(pixels); });
+        if (same == stored.end()) same = stored.insert(same, store(pages, pixels));
+        entries.resize(pages.size());
+        entries[same->page] +=
+            fmt::format("sprite {} {} {} {} {}  {:g} {:g} {:g} {:g}  {:g} {:g} {:g} {:g}  {:d}\n", name, same->spot.x,
+                        same->spot.y, pixels.width, pixels.height, box.x, box.y, box.width, box.height, slice[0],
+                        slice[1], slice[2], slice[3], isOpaque(pixels));
     }
 
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());

@@ -12,7 +12,7 @@ namespace saltmarrow {
 namespace {
 
 constexpr float bubbleStepSeconds = 0.2F, bubbleRestScale = 0.9F;
-constexpr float largestDishScale = 1.1F;
+constexpr float largestDishScale = 1.35F;
 constexpr float orangeBelow = 0.5F, redBelow = 0.25F;
 constexpr float cupcakeSeconds = 0.3F, refillSeconds = 0.2F;
 constexpr double secondsFromTimeOutToPaying = 3.5;
@@ -73,6 +73,7 @@ Routine Customer::walkIn(Order order) {
     doOffAnimationOfCustomer();
     playAnimationOfCustomer(GameConstants::hyAnimCustomer);
     timeOfCustomer = patienceFor(order.size(), totalTime);
+    fitBubbleTo(order.size());
     tween(orderBox->show()).scale(1, bubbleStepSeconds).scale(bubbleRestScale, bubbleStepSeconds);
     co_await seconds(2 * bubbleStepSeconds);
 

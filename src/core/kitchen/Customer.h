@@ -45,6 +45,8 @@ public:
     /// One row of the bubble for each dish. The rows in use share `dishArea` evenly.
     Links<Node> orders;
     Rect dishArea;
+    /// Sizes the bubble, its bar and `dishArea` for so many dishes.
+    std::function<void(std::size_t)> fitBubbleTo;
     /// The fill of the bar; its parent is the frame.
     Link<Node> patienceBar;
     Sprite patienceBarGreen, patienceBarOrange, patienceBarRed;

@@ -13,16 +13,16 @@ namespace {
 using namespace layout;
 
 void addLampsAndTeapot(Node& room) {
-    addSwinging(room, "cafe/lamp", fromTopLeft(460, 66), 3, 2.2F);
-    addSwinging(room, "cafe/lamp", fromTopLeft(960, 66), -3, 2.5F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(600, 50), 3, 2.2F);
+    addSwinging(room, "cafe/lamp", fromTopLeft(940, 50), -3, 2.5F);
     addSwinging(room, "cafe/lamp", fromTopLeft(1876, 66), 3, 2.8F);
-    addSmoke(room, SmokeKind::Steam, fromTopLeft(620, 182)).setScale(0.45F).show();
+    addSmoke(room, SmokeKind::Steam, fromTopLeft(452, 134)).setScale(0.45F).show();
 }
 
 void addCakes(Kitchen& kitchen) {
     addFood(kitchen, {.kind = Food::Cakes,
                       .art = "oven/sponge",
-                      .source = onShelf(340),
+                      .source = onShelf(560),
                       .stove = "oven/oven",
                       .front = "oven/door",
                       .stoves = {fromTopLeft(447, 718), fromTopLeft(647, 718), fromTopLeft(847, 718)},
@@ -30,12 +30,12 @@ void addCakes(Kitchen& kitchen) {
                       .gauge = {58, 132},
                       .smoke = {0, 124}});
     addPlates(kitchen, PlateKind::CakePlate, {fromTopLeft(1098, 672), fromTopLeft(1286, 672), fromTopLeft(1192, 798)});
-    addAddOn(kitchen, AddOnKind::CreamYellowAdOn, "toppings/cream-yellow", onShelf(570));
-    addAddOn(kitchen, AddOnKind::CreamRedAdOn, "toppings/cream-red", onShelf(730));
-    addAddOn(kitchen, AddOnKind::CreamPurpleAdOn, "toppings/cream-purple", onShelf(890));
-    addAddOn(kitchen, AddOnKind::StrawbrryAdOn, "toppings/strawberries", onShelf(1110));
-    addAddOn(kitchen, AddOnKind::PurpleBerryAdOn, "toppings/blueberries", onShelf(1310));
-    addAddOn(kitchen, AddOnKind::ChocolateAdOn, "toppings/chocolate", onShelf(1510));
+    addAddOn(kitchen, AddOnKind::CreamYellowAdOn, "toppings/cream-yellow", onShelf(830));
+    addAddOn(kitchen, AddOnKind::CreamRedAdOn, "toppings/cream-red", onShelf(970));
+    addAddOn(kitchen, AddOnKind::CreamPurpleAdOn, "toppings/cream-purple", onShelf(1110));
+    addAddOn(kitchen, AddOnKind::StrawbrryAdOn, "toppings/strawberries", onShelf(1275));
+    addAddOn(kitchen, AddOnKind::PurpleBerryAdOn, "toppings/blueberries", onShelf(1450));
+    addAddOn(kitchen, AddOnKind::ChocolateAdOn, "toppings/chocolate", onShelf(1625));
 }
 
 } // namespace

@@ -45,11 +45,11 @@ void buildSeafood(Kitchen& kitchen) {
 
     addFood(kitchen, {.kind = Food::Ghinga,
                       .art = "lobster/lobster",
-                      .source = onShelf(400),
+                      .source = onShelf(420),
                       .stove = "lobster/pot",
                       .stoves = column(490)});
     addPlates(kitchen, PlateKind::GhinghaPlate, column(734));
-    addAddOn(kitchen, AddOnKind::GhingaSaladAdOn, "lobster/salad-source", onShelf(600));
+    addAddOn(kitchen, AddOnKind::GhingaSaladAdOn, "lobster/salad-source", onShelf(610));
     addAddOn(kitchen, AddOnKind::GhinghaOrangesAdOn, "lobster/oranges-source", onShelf(770));
 
     addFood(kitchen, {.kind = Food::FishChinese,

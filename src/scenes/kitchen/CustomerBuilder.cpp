@@ -43,11 +43,31 @@ void addBody(Customer& customer, const std::string& character) {
     customer.CustAnimation->add<SkeletonView>(character);
 }
 
+/// A short order gets a short bubble, which leaves more of the room in view.
+void fitBubble(Customer& customer, std::size_t dishes) {
+    constexpr float heights[maxDishesPerOrder + 1] = {216, 216, 336, 416};
+    constexpr Vec2 dishMargin{8, 10};
+    constexpr float paperWidth = 246, barLane = 30, barMargin = 24;
+    const float height = heights[std::min<std::size_t>(dishes, maxDishesPerOrder)];
+
+    Node& paper = *customer.orderBox->find("Paper");
+    const Vec2 size{paperWidth, height};
+    paper.image().size = size;
+    const Rect sheet = Rect::around(paper.position, size);
+    customer.dishArea = {sheet.min + dishMargin, sheet.max - dishMargin - Vec2{barLane, 0}};
+
+    const float barLength = height - 2 * barMargin;
+    customer.patienceBar->parent()->image().size = Vec2{26, barLength};
+    customer.patienceBar->image().size = Vec2{18, barLength - 8};
+}
+
 void addBubble(Customer& customer) {
     // It grows from the tip of its tail.
-    Node& bubble = customer.node().addImage("order/bubble", {-92, 184}, "OrderBubble").setScale(0.3F).hide();
+    Node& bubble = customer.node().addChild("OrderBubble", {-92, 191}).setScale(0.3F).hide();
+    bubble.addImage("order/bubble", {-145, 0}, "Paper");
+    bubble.addImage("order/tail");
     customer.orderBox = bubble;
-    customer.dishArea = {{-254, -178}, {-72, 178}};
+    customer.fitBubbleTo = [&customer](std::size_t dishes) { fitBubble(customer, dishes); };
     for (int dish = 0; dish < maxDishesPerOrder; ++dish) {
         Node& row = bubble.addChild("Dish").hide();
         row.add<Animation>([](Tween& appear) { appear.opacity(0, 0).opacity(1, 0.15F); }, true);
@@ -58,7 +78,7 @@ void addBubble(Customer& customer) {
     customer.patienceBarOrange = "order/bar-orange";
     customer.patienceBarRed = "order/bar-red";
     customer.patienceBar =
-        bubble.addImage("order/bar", {-52, 0}).hide().addImage(customer.patienceBarGreen, {}, "Patience");
+        bubble.addImage("order/bar", {-47, 0}).hide().addImage(customer.patienceBarGreen, {}, "Patience");
     customer.patienceBar->image().fillFrom = Image::Fill::FromBottom;
 }
 

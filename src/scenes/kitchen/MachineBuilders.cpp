@@ -14,8 +14,8 @@ namespace {
 
 constexpr Vec2 hoverOverHolder{0, 46};
 constexpr float dropTime = 0.2F;
-/// How far the middle of a coaster lies above the foot of what stands on it.
-constexpr float coasterRise = 16;
+/// How far the middle of a holder lies above the foot of what stands on it.
+constexpr float holderRise = 16;
 constexpr Places nozzles = rowAround({0, -50}, {62, 0});
 constexpr float nozzleGlassScale = 0.55F;
 constexpr Vec2 nozzleGauge{0, 84};
@@ -23,11 +23,11 @@ constexpr float nozzleGaugeScale = 0.75F;
 
 Links<Holder> addHolders(Kitchen& kitchen, Node& machine, MachineKind kind, const MachineArt& art,
                          const MachineLayout& layout) {
-    const Vec2 foot{0, art.servedBounds().min.y * art.servedScale(layout) + coasterRise};
+    const Vec2 foot{0, art.servedBounds().min.y * art.servedScale(layout) + holderRise};
     Links<Holder> holders;
     for (int number = 0; Vec2 place : layout.places) {
         auto& holder = machine.addChild(traitsOf(kind).holder.name, place - layout.at).add<Holder>(kind);
-        holder.node().addImage("kitchen/coaster", foot);
+        holder.node().addImage(art["holder"], foot);
         holder.lock = addLock(holder.node(), foot + Vec2{0, 22}).hide();
         holder.movePosition = hoverOverHolder;
         holder.timeToReach = dropTime;

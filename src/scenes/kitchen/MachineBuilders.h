@@ -24,7 +24,7 @@ constexpr Places rowAround(Vec2 middle, Vec2 step = {100, 0}) {
 }
 
 struct MachineLayout {
-    /// Has the sprite "machine" and, as the kind needs them, "empty", "jug", "stream" and "work1", "work2"...
+    /// Has the sprite "machine" and, as the kind needs them, "empty", "holder", "jug", "stream" and "work1", "work2"...
     /// What is served is drawn as the dish catalogue has it.
     std::string sheet;
     Vec2 at;

@@ -31,13 +31,12 @@ Node& addSmoke(Node& parent, SmokeKind kind, Vec2 at) {
     puffs.sprites = {burnt ? "kitchen/smoke" : "kitchen/steam"};
     puffs.tints = {palette::white.withAlpha(burnt ? 0.85F : 0.7F)};
     puffs.count = 6;
-    puffs.lifetime = 1.5F;
+    puffs.lifetime = 1.3F;
     puffs.area = {64, 12};
     puffs.direction = {80, 100};
-    puffs.speed = {50, 75};
-    puffs.spin = {-40, 40};
+    puffs.speed = {30, 44}; // gone before it reaches the stove behind
     puffs.size = {0.45F, 0.7F};
-    puffs.growth = 2;
+    puffs.growth = 1.5F;
     puffs.fadeIn = 0.2F;
     puffs.fadeOut = 0.6F;
     return addEffect(parent, burnt ? "Smoke" : "Steam", at, std::move(puffs));
