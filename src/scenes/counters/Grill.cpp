@@ -57,12 +57,16 @@ void buildGrill(Kitchen& kitchen) {
     addShashlik(kitchen);
     addRice(kitchen);
     addMachine(kitchen, MachineKind::Fryer,
-               {.sheet = "fries", .at = fromTopLeft(1368, 630), .places = rowAround(fromTopLeft(1368, 816))});
+               {.sheet = "fries",
+                .at = fromTopLeft(1368, 630),
+                .places = rowAround(fromTopLeft(1368, 816)),
+                .steam = Vec2{0, 30}});
     addMachine(kitchen, MachineKind::PieMaker,
                {.sheet = "pie",
                 .at = fromTopLeft(1729, 648),
                 .places = rowAround(fromTopLeft(1729, 824), {114, 0}),
-                .scale = 0.78F});
+                .scale = 0.78F,
+                .steam = Vec2{66, 124}});
     addBin(kitchen, onShelf(110));
     addCupcakeStand(kitchen, onShelf(1790));
 }

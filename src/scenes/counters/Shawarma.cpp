@@ -89,7 +89,10 @@ void buildShawarma(Kitchen& kitchen) {
     addNight(kitchen);
 
     addMachine(kitchen, MachineKind::CoffeeMachine,
-               {.sheet = "espresso", .at = fromTopLeft(160, 624), .places = rowAround(fromTopLeft(160, 822))});
+               {.sheet = "espresso",
+                .at = fromTopLeft(160, 624),
+                .places = rowAround(fromTopLeft(160, 822)),
+                .steam = Vec2{-96, 66}});
     addWraps(kitchen);
     addMandi(kitchen);
     addMachine(kitchen, MachineKind::HummusMaking,

@@ -71,7 +71,10 @@ void buildSweetShop(Kitchen& kitchen) {
     addAddOn(kitchen, AddOnKind::AdOn2_3, "pratha/salad-source", onShelf(1580));
 
     addMachine(kitchen, MachineKind::Tandoor,
-               {.sheet = "nan", .at = fromTopLeft(1756, 628), .places = rowAround(fromTopLeft(1756, 822))});
+               {.sheet = "nan",
+                .at = fromTopLeft(1756, 628),
+                .places = rowAround(fromTopLeft(1756, 822)),
+                .steam = Vec2{0, 76}});
 
     addBin(kitchen, onShelf(120));
     addCupcakeStand(kitchen, onShelf(1800));

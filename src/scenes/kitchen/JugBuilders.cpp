@@ -64,6 +64,7 @@ Node& addJug(Kitchen& kitchen, JugKind kind, const MachineLayout& layout) {
     Node& machine = addMachineBody(kitchen, traits.name, art, layout);
     Jug& jug = addJugTo(kitchen, machine, kind);
     jug.poringImages = machine.addImage(art["stream"], {}, "Stream").setScale(layout.machineScale).hide();
+    addJudder(*jug.poringImages);
 
     const float scale = art.servedScale(layout);
     for (int number = 0; Vec2 place : layout.places)

@@ -90,7 +90,8 @@ Node& addMachine(Kitchen& kitchen, MachineKind kind, const MachineLayout& layout
     Node& node = addMachineBody(kitchen, traits.name, art, layout);
     Machine& machine = addWorks(kitchen, node, kind, art, layout);
     machine.frames = art.frames("work");
-    if (kind == MachineKind::Fryer) addSmoke(*machine.animation, SmokeKind::Steam, {0, 30}).show();
+    if (layout.steam) addSmoke(*machine.animation, SmokeKind::Steam, *layout.steam).show();
+    if (traits.pacing == Pacing::WholeSeconds) addJudder(*machine.animation);
     const Links<Holder> holders = addHolders(kitchen, node, kind, art, layout);
     machine.timer = addGaugeBeside(node, node.child(0));
     if (!traits.refillsItself) takeTaps(node, layout);

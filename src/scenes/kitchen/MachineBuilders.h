@@ -34,6 +34,8 @@ struct MachineLayout {
     float machineScale = 1;
     /// Of a maker or the soup pot, around `at`; without one it is that of the picture.
     std::optional<Vec2> tapSize = {};
+    /// Where a maker steams while it works, seen from `at`.
+    std::optional<Vec2> steam = {};
 };
 
 // Each returns the machine's node, which is named after its kind and holds everything else.

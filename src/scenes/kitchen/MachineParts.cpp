@@ -1,6 +1,7 @@
 #include "scenes/kitchen/MachineParts.h"
 
 #include "core/data/ProductsGame.h"
+#include "engine/widgets/Animation.h"
 #include "scenes/kitchen/StationParts.h"
 
 namespace saltmarrow {
@@ -72,6 +73,10 @@ void takeTaps(Node& machine, const MachineLayout& layout) {
 
 Gauge& addGaugeBeside(Node& parent, const Node& picture) {
     return addGauge(parent, boundsInParent(picture).max - gaugeInset);
+}
+
+void addJudder(Node& overlay) {
+    overlay.add<Animation>([](Tween& judder) { judder.scale({1.01F, 1.04F}, 0.12F).loop(Loop::PingPong); }, true);
 }
 
 } // namespace saltmarrow

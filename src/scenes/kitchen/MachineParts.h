@@ -32,4 +32,7 @@ void takeTaps(Node& machine, const MachineLayout& layout);
 /// On the upper right shoulder of a picture.
 Gauge& addGaugeBeside(Node& parent, const Node& picture);
 
+/// Keeps a picture that seldom changes, such as a stream of juice, quivering for as long as it is shown.
+void addJudder(Node& overlay);
+
 } // namespace saltmarrow
