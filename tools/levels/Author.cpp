@@ -120,11 +120,11 @@ Menu knownAt(const CounterPlan& counter, int level) {
     return known;
 }
 
-Menu menuOf(const LevelPlan& plan, const Menu& known) {
-    Menu menu = plan.menu.empty() ? known : dishesIn(plan.menu);
+Menu menuOf(const Brief& brief, std::string_view list, std::string_view brings = {}) {
+    Menu menu = list.empty() ? brief.known : dishesIn(list);
     for (const std::string& dish : menu)
-        if (std::ranges::count(known, dish) == 0) throw Error("Level {} has {} before it is brought in", plan.level, dish);
-    std::ranges::copy(dishesIn(plan.brings), std::back_inserter(menu));
+        if (std::ranges::count(brief.known, dish) == 0) throw Error("Level {} has {} too early", brief.level, dish);
+    std::ranges::copy(dishesIn(brings), std::back_inserter(menu));
     return menu;
 }
 
@@ -141,7 +141,7 @@ LevelRecord storyRecord(const CounterPlan& counter, int row, int subLevel) {
                       .known = knownAt(counter, plan.level),
                       .isLesson = row == 0 && subLevel == 0 && !counter.lesson.empty()};
     const Menu opening = dishesIn(brief.isLesson ? counter.lesson : subLevel == 0 ? plan.brings : "");
-    OrderDealer dealer(counter, menuOf(plan, brief.known), plan.crowd, opening, plan.level * subLevelsPerLevel + subLevel);
+    OrderDealer dealer(counter, menuOf(brief, plan.menu, plan.brings), plan.crowd, opening, plan.level * subLevelsPerLevel + subLevel);
 
     const int seconds = percent(along(counter.seconds), steps[subLevel].length);
     ParCook brisk(counter, briskTap, std::min(brief.places + 1, mostPlaces), brief.isLesson);
@@ -152,9 +152,9 @@ LevelRecord storyRecord(const CounterPlan& counter, int row, int subLevel) {
 
 /// A buffet draws on its orders at random until the cook slips, so its target is only something to aim at.
 LevelRecord buffetRecord(const CounterPlan& counter, int subLevel) {
-    const auto [level, opensAt, pace] = counter.buffet;
+    const auto [level, menu, opensAt, pace] = counter.buffet;
     const Brief brief{counter, level, {Round::Coins}, pace, placesAt(counter, opensAt), knownAt(counter, opensAt)};
-    OrderDealer dealer(counter, brief.known, buffetCrowd, {}, level * subLevelsPerLevel + subLevel);
+    OrderDealer dealer(counter, menuOf(brief, menu), buffetCrowd, {}, level * subLevelsPerLevel + subLevel);
     std::vector<Order> orders(buffetOrders);
     std::ranges::generate(orders, [&] { return dealer.next(); });
     return recordOf(brief, subLevel, std::move(orders), 0);

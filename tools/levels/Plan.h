@@ -65,7 +65,8 @@ struct CounterPlan {
 
     struct Buffet {
         int level = 0;
-        /// It serves the menu of this level, which opens it.
+        std::string_view menu = {};
+        /// The level that opens it; nothing on its menu may be newer.
         int opensAt = 0;
         int pace = 0;
     } buffet = {};

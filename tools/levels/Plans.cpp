@@ -27,7 +27,7 @@ CounterPlan diner() {
         { 8, "",      "A2 A3 F2 D1 D1", snackers, {dishRush,  coins,              thumbRush}},
         { 9, "A4",    "",               mixed,    {coins,     dishes + noBin,     coinRush}},
         {10, "",      "",               families, {thumbs,    dishRush + noAnger, coins}}},
-            .buffet = {121, 8, 1100}};
+            .buffet = {121, "A1 A2 A3 F1 F2 C1 D1 D1", 8, 1100}};
 }
 
 CounterPlan cafe() {
@@ -43,13 +43,13 @@ CounterPlan cafe() {
         {17, "C6",       "C4 C5 C6 D2 D2 W1",       mixed,    {coins,     dishes + noBin,      thumbRush}},
         {18, "C8",       "C7 C8 C9 D2 W1 W1",       snackers, {dishRush,  thumbs,              coinRush + noBurn}},
         {19, "C12",      "C10 C11 C12 D2 D2 W1",    couples,  {dishes,    coins + noAnger,     thumbs}},
-        {20, "",         "",                        mixed,    {coinRush,  thumbs,              dishRush}},
+        {20, "",         "C1 C5 C9 C10 C12 D2 D2 W1",mixed,    {coinRush,  thumbs,              dishRush}},
         {31, "",         "C1 C2 C3 D2 D2 W1 W1",    families, {coins,     thumbRush,           dishes + noAnger}},
         {32, "",         "C2 C5 C8 C11 D2 W1",      regulars, {thumbs,    dishRush + noBin,    coins}},
         {33, "",         "C3 C6 C9 C12 D2 W1 W1",   couples,  {dishes,    coinRush,            thumbs + noBurn}},
         {34, "",         "C1 C4 C7 C10 D2 D2 W1",   snackers, {coinRush,  dishes,              thumbRush}},
-        {35, "",         "",                        families, {dishes,    thumbs + noBin,      coinRush}}},
-            .buffet = {122, 18, 1050}};
+        {35, "",         "C3 C4 C8 C11 D2 D2 W1 W1", families, {dishes,    thumbs + noBin,      coinRush}}},
+            .buffet = {122, "C1 C2 C3 C4 C8 C10 D2 D2 D2 W1 W1", 18, 1050}};
 }
 
 CounterPlan grill() {
@@ -99,7 +99,7 @@ CounterPlan breakfast() {
         {68, "",            "E3 E3 P2 D3 D4", couples,  {dishes,    thumbs,              coinRush}},
         {69, "",            "E1 E3 P1 P2 D4", mixed,    {dishRush,  coins + noAnger,     thumbs}},
         {70, "",            "",               families, {coins,     thumbRush + noBin,   dishes}}},
-            .buffet = {123, 44, 1000}};
+            .buffet = {123, "E1 E2 E3 P1 P2 D3 D4", 44, 1000}};
 }
 
 CounterPlan streetStall() {
@@ -140,17 +140,17 @@ CounterPlan seafood() {
         { 83, "F2",          "",                  couples,  {coins,     thumbRush,           dishes + noBin}},
         { 84, "L3",          "L1 L2 L3 D6 D6",    regulars, {thumbs,    dishRush,            coins + noAnger}},
         { 85, "",            "F1 F2 L2 D6 S1 S1", families, {dishRush,  thumbs,              coinRush}},
-        { 86, "F3",          "",                  mixed,    {dishes,    coins + noBin,       thumbRush}},
-        { 87, "",            "",                  snackers, {coinRush,  thumbs + noBurn,     dishRush}},
-        { 88, "F4",          "F1 F3 F4 L1 D6 S1", regulars, {coins,     dishRush,            thumbs}},
-        { 89, "",            "L2 L3 F2 F4 D6 D6", couples,  {dishes,    thumbRush,           coins + noAnger}},
-        { 90, "",            "",                  families, {thumbs,    coinRush,            dishes + noBurn}},
+        { 86, "",            "",                  mixed,    {dishes,    coins + noBin,       thumbRush}},
+        { 87, "F3",          "",                  snackers, {coinRush,  thumbs + noBurn,     dishRush}},
+        { 88, "",            "F1 F2 F3 L1 D6 S1", regulars, {coins,     dishRush,            thumbs}},
+        { 89, "",            "L2 L3 F2 F3 D6 D6", couples,  {dishes,    thumbRush,           coins + noAnger}},
+        { 90, "F4",          "",                  families, {thumbs,    coinRush,            dishes + noBurn}},
         {111, "",            "L1 F1 F2 D6 S1",    families, {coins,     dishRush + noBin,    thumbs}},
         {112, "",            "F1 F2 F3 F4 D6 S1", couples,  {dishes,    thumbRush,           coinRush}},
         {113, "",            "",                  snackers, {thumbs,    coins + noBurn,      dishRush}},
         {114, "",            "L2 L3 F3 F4 D6",    mixed,    {coinRush,  dishes + noAnger,    thumbRush}},
         {115, "",            "",                  families, {dishes,    thumbs,              coinRush + noBin}}},
-            .buffet = {124, 102, 950}};
+            .buffet = {124, "L1 L2 L3 F1 F2 F3 F4 D6 D6 S1", 102, 950}};
 }
 
 CounterPlan sweetShop() {
@@ -162,12 +162,12 @@ CounterPlan sweetShop() {
         { 92, "B1_2",      "",                         regulars, {thumbs,    coinRush,            dishes + noBurn}},
         { 93, "A2_2",      "",                         couples,  {coins,     dishRush + noBin,    thumbs}},
         { 94, "D1_2",      "",                         mixed,    {dishes,    thumbRush,           coins + noAnger}},
-        { 95, "B2_2",      "B1_2 B2_2 C1_2 D1_2",      regulars, {dishRush,  coins,               thumbRush}},
+        { 95, "",          "B1_2 B1_2 C1_2 D1_2",      regulars, {dishRush,  coins,               thumbRush}},
         { 96, "A3_2",      "A1_2 A2_2 A3_2 C1_2 D1_2", couples,  {coins,     thumbs + noBurn,     dishRush}},
         { 97, "",          "",                         snackers, {thumbs,    dishes,              coinRush + noBin}},
-        { 98, "B3_2",      "",                         regulars, {dishes,    thumbRush,           coins}},
-        { 99, "",          "A2_2 B2_2 B3_2 C1_2 D1_2", mixed,    {dishRush,  coins + noAnger,     thumbs}},
-        {100, "",          "",                         families, {coins,     thumbRush + noBurn,  dishRush}},
+        { 98, "B2_2",      "",                         regulars, {dishes,    thumbRush,           coins}},
+        { 99, "",          "A2_2 B1_2 B2_2 C1_2 D1_2", mixed,    {dishRush,  coins + noAnger,     thumbs}},
+        {100, "B3_2",      "",                         families, {coins,     thumbRush + noBurn,  dishRush}},
         {116, "",          "A1_2 B1_2 C1_2 D1_2",      families, {thumbs,    dishRush,            coins + noBin}},
         {117, "",          "",                         couples,  {dishes,    coinRush + noBurn,   thumbs}},
         {118, "",          "A3_2 B3_2 C1_2 D1_2",      regulars, {coins,     thumbRush,           dishRush}},
