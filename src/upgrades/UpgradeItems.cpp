@@ -14,7 +14,8 @@ constexpr int extraBurningSeconds = 2;
 } // namespace
 
 void UpgradeItems::updateStatusOfUpgrade(int levelNumber) {
-    isUnlocked = LevelProgress::isUnlocked(kind.gate.level);
+    // A level that stars opened early is played without ever being unlocked.
+    isUnlocked = LevelProgress::isUnlocked(kind.gate.level) || LevelProgress::isPlayed(kind.gate.level);
     if (!isUnlocked) return;
 
     unlockedNumber = 1;

@@ -17,17 +17,26 @@ namespace {
 constexpr int second = 1000;
 /// A practised player with everything bought. No level is over too soon even for them.
 constexpr int briskTap = 600, mostPlaces = 3;
+constexpr int firstLevelWithUpgrades = 4;
 
 /// A level's three rounds grow longer and less forgiving. All in percent.
 struct Step {
     int length, pace, targetShare;
+    /// No coin target is above this share of what all the orders pay with no recipe bought.
+    int mostCoins;
 };
-constexpr Step steps[subLevelsPerLevel] = {{100, 135, 75}, {112, 112, 82}, {128, 100, 88}};
+constexpr Step steps[subLevelsPerLevel] = {{100, 140, 72, 75}, {110, 112, 82, 85}, {122, 100, 88, 92}};
+/// A clock needs this percentage of a round's length, since the customers still waiting at its end pay nothing.
+constexpr int clockLength = 140, ordersForClock = 115;
+/// Customers who come one at a time wait for nothing, so a lesson goes by faster than it does on paper.
+constexpr int lessonLength = 120;
 
 /// Patience is set so that the par cook is in time for this many customers in a hundred.
 constexpr int servedInTime = 70;
-/// Percentages of that patience. A thumbs-up has to be earned in the first half of it.
-constexpr int patienceForThumbs = 190, patienceForNoAnger = 135;
+/// A thumbs-up has to be earned in the first half of a customer's patience, so that is longer, in percent.
+constexpr int patienceForThumbs = 190;
+/// Where one angry customer loses the level, this is measured against the longest wait of all.
+constexpr int patienceForNoAnger = 120;
 /// Whatever the pace, a customer who has the cook to themselves can be served with this much time in hand.
 constexpr int patienceAlone = 150;
 constexpr int thumbsShare = 85;
@@ -51,6 +60,7 @@ struct Brief {
     int tap, places;
     /// All that the counter has brought in so far.
     Menu known;
+    int markup = 100;
     bool isLesson = false;
 
     ParCook parCook() const { return {counter, tap, places, isLesson}; }
@@ -73,22 +83,27 @@ int customerTime(const Brief& brief, const std::vector<Order>& orders) {
     int patience = needed[percent(static_cast<int>(needed.size()), servedInTime)];
     patience = std::max(patience, percent(alone, brief.isLesson ? 2 * patienceAlone : patienceAlone));
     if (brief.round.target == Round::Thumbs) patience = percent(patience, patienceForThumbs);
-    else if (brief.round.rule == Round::NoAnger) patience = percent(patience, patienceForNoAnger);
+    if (brief.round.rule == Round::NoAnger) patience = std::max(patience, percent(needed.back(), patienceForNoAnger));
     return roundedUp(patience / second, 6);
 }
 
-/// The target is a share of what the par cook gets out of the orders, at starting prices, before the clock stops.
-void setTarget(LevelRecord& record, const Brief& brief, int share) {
+/// The target is a share of what the par cook gets out of the orders before the clock stops.
+void setTarget(LevelRecord& record, const Brief& brief, const Step& step) {
+    const int share = step.targetShare;
     ParCook cook = brief.parCook();
-    int coins = 0, dishes = 0, customers = 0;
+    int worthOfAll = 0, coins = 0, dishes = 0, customers = 0;
     for (const Order& order : record.levelDataList) {
+        int worth = 0;
+        for (const std::string& dish : order) worth += recipeOf(dish, brief.counter).price;
+        worthOfAll += worth;
         if (cook.serve(order).paidAt > record.targetTime * second && brief.round.timed) continue;
-        for (const std::string& dish : order) coins += recipeOf(dish, brief.counter).price;
+        coins += worth;
         dishes += static_cast<int>(order.size());
         ++customers;
     }
+    coins = std::min(percent(percent(coins, brief.markup), share), percent(worthOfAll, step.mostCoins));
     switch (brief.round.target) {
-    case Round::Coins: record.targetCoins = percent(coins, share) / 5 * 5; break;
+    case Round::Coins: record.targetCoins = coins / 5 * 5; break;
     case Round::Dishes: record.targetDishes = percent(dishes, share); break;
     case Round::Thumbs: record.targetThumbsUp = percent(customers, percent(share, thumbsShare)); break;
     }
@@ -96,7 +111,7 @@ void setTarget(LevelRecord& record, const Brief& brief, int share) {
 
 LevelRecord recordOf(const Brief& brief, int subLevel, std::vector<Order> orders, int seconds) {
     LevelRecord record{.levelNumber = brief.level,
-                       .targetTime = brief.round.timed ? roundedUp(seconds, 10) : 0,
+                       .targetTime = brief.round.timed ? roundedUp(percent(seconds, clockLength), 10) : 0,
                        .targetKeys = subLevel == subLevelsPerLevel - 1 && !isBuffetLevel(brief.level),
                        .targetCustomerTime = customerTime(brief, orders),
                        .sideTarget = brief.round.rule,
@@ -105,7 +120,7 @@ LevelRecord recordOf(const Brief& brief, int subLevel, std::vector<Order> orders
     // Stars can open a world early, so every level unlocks all that the earlier ones did.
     record.unlockItemNumbers = unlockNumbersNeededBy(record);
     record.levelDataList = std::move(orders);
-    setTarget(record, brief, steps[subLevel].targetShare);
+    setTarget(record, brief, steps[subLevel]);
     return record;
 }
 
@@ -139,14 +154,16 @@ LevelRecord storyRecord(const CounterPlan& counter, int row, int subLevel) {
                       .tap = percent(along(counter.pace), steps[subLevel].pace),
                       .places = placesAt(counter, plan.level),
                       .known = knownAt(counter, plan.level),
+                      .markup = along(counter.markup),
                       .isLesson = row == 0 && subLevel == 0 && !counter.lesson.empty()};
     const Menu opening = dishesIn(brief.isLesson ? counter.lesson : subLevel == 0 ? plan.brings : "");
     OrderDealer dealer(counter, menuOf(brief, plan.menu, plan.brings), plan.crowd, opening, plan.level * subLevelsPerLevel + subLevel);
 
     const int seconds = percent(along(counter.seconds), steps[subLevel].length);
-    ParCook brisk(counter, briskTap, std::min(brief.places + 1, mostPlaces), brief.isLesson);
+    ParCook brisk(counter, briskTap, plan.level < firstLevelWithUpgrades ? 1 : std::min(brief.places + 1, mostPlaces), brief.isLesson);
+    const int busyFor = percent(seconds, brief.isLesson ? lessonLength : brief.round.timed ? ordersForClock : 100);
     std::vector<Order> orders{dealer.next()};
-    while (brisk.serve(orders.back()).paidAt < seconds * second) orders.push_back(dealer.next());
+    while (brisk.serve(orders.back()).paidAt < busyFor * second) orders.push_back(dealer.next());
     return recordOf(brief, subLevel, std::move(orders), seconds);
 }
 

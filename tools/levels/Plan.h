@@ -54,6 +54,8 @@ struct CounterPlan {
     Ramp pace;
     /// How long a level's first round keeps a brisk cook busy.
     Ramp seconds;
+    /// What a thrifty player's finer recipes should be paying, in percent of the starting prices.
+    Ramp markup;
     /// The levels by which a player should own a second and a third of each stove, plate and glass.
     std::array<int, 2> upgradesBy;
 

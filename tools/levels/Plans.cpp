@@ -15,7 +15,7 @@ constexpr Crowd snackers{7, 3, 0}, regulars{4, 5, 1}, couples{1, 8, 1}, mixed{3,
 CounterPlan diner() {
     return {.gpNumber = 0, .foods = {Food::Patty, Food::Fish}, .jugs = {JugKind::Juicer},
             .machines = {MachineKind::CakeMaker},
-            .pace = {2400, 1650}, .seconds = {62, 68}, .upgradesBy = {6, 10}, .lesson = "A1 D1 A1",
+            .pace = {2400, 1700}, .seconds = {68, 76}, .markup = {100, 170}, .upgradesBy = {5, 9}, .lesson = "A1 D1 A1",
             .levels = {
         { 1, "A1 D1", "",               snackers, {coins,     dishes,             coins}},
         { 2, "F1",    "",               snackers, {dishes,    coinRush,           thumbs}},
@@ -32,7 +32,7 @@ CounterPlan diner() {
 
 CounterPlan cafe() {
     return {.gpNumber = 0, .foods = {Food::Cakes}, .jugs = {JugKind::CoffeeJuicer, JugKind::WafleJuicer},
-            .pace = {1800, 1350}, .seconds = {64, 72}, .upgradesBy = {14, 31}, .lesson = "C1 D2 W1",
+            .pace = {1850, 1500}, .seconds = {72, 76}, .markup = {140, 280}, .upgradesBy = {14, 17}, .lesson = "C1 D2 W1",
             .levels = {
         {11, "C1 D2 W1", "",                        regulars, {dishes,    coinRush,            thumbs}},
         {12, "C2",       "",                        regulars, {dishes,    coins + noBurn,      thumbRush}},
@@ -55,7 +55,7 @@ CounterPlan cafe() {
 CounterPlan grill() {
     return {.gpNumber = 2, .foods = {Food::Shashlik, Food::ChiniesRice},
             .machines = {MachineKind::Juicer_Soda, MachineKind::PieMaker, MachineKind::Fryer},
-            .pace = {1750, 1250}, .seconds = {64, 74}, .upgradesBy = {24, 30},
+            .pace = {1750, 1400}, .seconds = {76, 78}, .markup = {110, 200}, .upgradesBy = {22, 27},
             .levels = {
         {21, "A1_0 D1_0", "",                       regulars, {dishes,    coins,               thumbRush}},
         {22, "B1_0",      "",                       couples,  {coins,     dishRush + noBurn,   thumbs}},
@@ -77,7 +77,7 @@ CounterPlan grill() {
 CounterPlan breakfast() {
     return {.gpNumber = 1, .foods = {Food::Egg, Food::PanCake},
             .jugs = {JugKind::BreakFastJuicer, JugKind::BreakFastCoffee},
-            .pace = {1550, 1100}, .seconds = {66, 78}, .upgradesBy = {46, 66}, .lesson = "E1 P1 D3 D4",
+            .pace = {1600, 1250}, .seconds = {76, 80}, .markup = {180, 300}, .upgradesBy = {43, 50}, .lesson = "E1 P1 D3 D4",
             .levels = {
         {41, "E1 P1 D3 D4", "",               regulars, {dishes,    coins,               thumbRush}},
         {42, "P2",          "",               regulars, {coinRush,  thumbs,              dishes + noBurn}},
@@ -105,7 +105,7 @@ CounterPlan breakfast() {
 CounterPlan streetStall() {
     return {.gpNumber = 3, .foods = {Food::Dosa, Food::Poori, Food::Bhaji},
             .machines = {MachineKind::Chatti_Lassi, MachineKind::GolGappyMaker},
-            .pace = {1500, 1050}, .seconds = {66, 80}, .upgradesBy = {57, 75},
+            .pace = {1550, 1150}, .seconds = {76, 82}, .markup = {110, 180}, .upgradesBy = {53, 59},
             .levels = {
         {51, "A1_1 C1_1", "",                         regulars, {coins,     dishRush,            thumbs}},
         {52, "B1_1",      "",                         regulars, {dishes,    thumbRush,           coins + noBurn}},
@@ -132,7 +132,7 @@ CounterPlan streetStall() {
 CounterPlan seafood() {
     return {.gpNumber = 1, .foods = {Food::Ghinga, Food::FishChinese},
             .jugs = {JugKind::LemonDrinkJuicer, JugKind::SoupBreakFastJuicer},
-            .pace = {1300, 950}, .seconds = {68, 84}, .upgradesBy = {86, 112}, .lesson = "L1 F1 D6 S1",
+            .pace = {1200, 980}, .seconds = {76, 84}, .markup = {100, 125}, .upgradesBy = {83, 88}, .lesson = "L1 F1 D6 S1",
             .comesAfter = {"S1", "F1"},
             .levels = {
         { 81, "L1 F1 D6 S1", "",                  regulars, {coins,     dishes,              thumbRush}},
@@ -156,7 +156,7 @@ CounterPlan seafood() {
 CounterPlan sweetShop() {
     return {.gpNumber = 4, .foods = {Food::Jalaibi, Food::Pratha, Food::Kabab},
             .machines = {MachineKind::SugerCaneMachine, MachineKind::Tandoor},
-            .pace = {1300, 900}, .seconds = {68, 90}, .upgradesBy = {97, 119},
+            .pace = {1150, 880}, .seconds = {76, 88}, .markup = {100, 125}, .upgradesBy = {93, 100},
             .levels = {
         { 91, "A1_2 C1_2", "",                         regulars, {coins,     thumbs,              dishRush}},
         { 92, "B1_2",      "",                         regulars, {thumbs,    coinRush,            dishes + noBurn}},
@@ -178,7 +178,7 @@ CounterPlan sweetShop() {
 CounterPlan shawarma() {
     return {.gpNumber = 5, .foods = {Food::ShawarmaBread, Food::ShawarmaMeat, Food::MandiRice, Food::MandiMeat},
             .machines = {MachineKind::CoffeeMachine, MachineKind::HummusMaking},
-            .pace = {1250, 950}, .seconds = {70, 84}, .upgradesBy = {107, 111},
+            .pace = {1120, 920}, .seconds = {76, 84}, .markup = {100, 115}, .upgradesBy = {103, 110},
             .levels = {
         {101, "A1_3 D1_3", "",                         regulars, {coins,     dishes,              thumbRush}},
         {102, "B1_3",      "",                         regulars, {dishes,    coinRush,            thumbs + noBurn}},

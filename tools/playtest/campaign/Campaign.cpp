@@ -4,6 +4,8 @@
 #include "core/map/Level.h"
 #include "core/map/LevelManager.h"
 #include "playtest/player/AutoPlayer.h"
+#include "playtest/player/Shopper.h"
+#include "upgrades/UpgradeCatalogue.h"
 
 namespace saltmarrow {
 
@@ -19,6 +21,15 @@ bool isFinished(int level) {
     return LevelProgress::subLevelsWon(level) == subLevelsPerLevel;
 }
 
+/// Another stove, plate or glass is worth saving up for: it counts as this many times cheaper than a finer recipe.
+constexpr int equipmentAppeal = 3;
+
+int feltPrice(const Shopper::Offer& offer) {
+    const UpgradeKind& item = *std::ranges::find(upgradesOf(offer.counter), offer.name, &UpgradeKind::name);
+    const bool isEquipment = item.effect.kind == UpgradeEffect::Kind::None || item.effect.kind == UpgradeEffect::Kind::Faster;
+    return isEquipment ? offer.price / equipmentAppeal : offer.price;
+}
+
 } // namespace
 
 bool Campaign::play() {
@@ -30,13 +41,20 @@ bool Campaign::play() {
         traveller.restIfTired();
         traveller.openTargetScreen(*level);
         const int purse = coins();
-        const int stages = 0; // SHOP
+        const int stages = shop();
         const Attempt attempt{.coinsSpent = purse - coins(), .stagesBought = stages};
         traveller.startLevel();
         playKitchen(attempt);
         traveller.reachMap();
     }
     return true;
+}
+
+int Campaign::stagesOnSale() {
+    std::size_t stages = 0;
+    for (int counter = 0; counter < counterCount; ++counter)
+        for (const UpgradeKind& item : upgradesOf(static_cast<Counter>(counter))) stages += item.prices.size();
+    return static_cast<int>(stages);
 }
 
 bool Campaign::isThrough() const {
@@ -66,6 +84,21 @@ std::optional<int> Campaign::nextLevel() {
     if (!std::exchange(hasWonSinceStuck, false)) return std::nullopt;
     lossesInARow.clear();
     return nextLevel();
+}
+
+int Campaign::shop() {
+    Shopper shopper(game);
+    if (!game.shows("TargetScreen/Upgrade/Recommended") || !shopper.enter()) return 0;
+    const auto preference = [here = ItemsEconomy::level().counter()](const Shopper::Offer& offer) {
+        return std::pair(offer.counter != here, feltPrice(offer));
+    };
+    int bought = 0;
+    for (auto offers = shopper.offers(); !offers.empty(); offers = shopper.offers(), ++bought) {
+        const Shopper::Offer best = std::ranges::min(offers, {}, preference);
+        if (best.price > shopper.coins() || !shopper.buy(best.name)) break;
+    }
+    shopper.leave();
+    return bought;
 }
 
 void Campaign::playKitchen(Attempt attempt) {

@@ -34,6 +34,8 @@ public:
 
     /// Launches the game and plays until it is through, which is true, or can win nothing more.
     bool play();
+    /// How many purchases the four racks hold.
+    static int stagesOnSale();
 
     std::vector<Attempt> attempts;
     std::set<std::string> dishesServed;
@@ -44,6 +46,8 @@ private:
     bool isThrough() const;
     std::vector<int> playableLevels() const;
     std::optional<int> nextLevel();
+    /// From the target screen; returns how many stages it bought.
+    int shop();
     void playKitchen(Attempt attempt);
 
     Session& game;

@@ -1,11 +1,10 @@
 // playtest campaign: the automatic player plays the whole game, with a line for each attempt and figures for each world.
 #include "core/map/LevelProgress.h"
+#include "playtest/Stopwatch.h"
 #include "playtest/Verbs.h"
 #include "playtest/campaign/Campaign.h"
 
 #include <nlohmann/json.hpp>
-
-#include <chrono>
 
 namespace saltmarrow {
 
@@ -40,7 +39,7 @@ struct Totals {
 bool playCampaign(const Arguments& arguments, nlohmann::ordered_json& report) {
     if (arguments.through < 1 || arguments.through > lastStoryLevel)
         throw Error("--through takes a level from 1 to {}", lastStoryLevel);
-    const auto begunAt = std::chrono::steady_clock::now();
+    Stopwatch stopwatch;
     Session game(arguments.session);
     Campaign campaign(game, {.tapSeconds = arguments.tapSeconds, .through = arguments.through, .rush = arguments.rush});
     campaign.afterAttempt = print;
@@ -57,16 +56,15 @@ bool playCampaign(const Arguments& arguments, nlohmann::ordered_json& report) {
                    totals.firstTryWins, totals.firstTries, totals.seconds / totals.played, totals.coinsEarned,
                    totals.coinsSpent, totals.stagesBought);
 
-    const std::chrono::duration<double> taken = std::chrono::steady_clock::now() - begunAt;
     report = {{"played", all.played},
               {"won", all.won},
               {"lost", all.played - all.won},
               {"firstTryWins", all.firstTryWins},
               {"stagesBought", all.stagesBought},
-              {"stagesOnSale", 0},
+              {"stagesOnSale", Campaign::stagesOnSale()},
               {"dishesServed", campaign.dishesServed},
               {"gameSeconds", std::lround(gameClock().gameSeconds())},
-              {"wallSeconds", std::round(taken.count() * 10) / 10}};
+              {"wallSeconds", std::round(stopwatch.lap() * 10) / 10}};
     return isThrough;
 }
 
