@@ -1,9 +1,13 @@
 // The level data that ships, and the tool that writes it.
 #include "core/data/LevelTable.h"
+#include "core/data/UnlockItems.h"
 #include "levels/Author.h"
 #include "levels/Orders.h"
 #include "levels/Recipe.h"
+#include "scenes/menu/MapPlan.h"
 #include "support/KitchenTest.h"
+
+#include <gmock/gmock.h>
 
 namespace saltmarrow {
 
@@ -58,6 +62,29 @@ TEST_F(LevelData, NoTwoSubLevelsAreAlikeAndSideRulesAreASeasoning) {
     for (int bonusLevel : {10, 40}) {
         const LevelRecord& replayed = *LevelTable::shipped().find(bonusLevel, subLevelsPerLevel);
         EXPECT_EQ(replayed.targetTime + replayed.sideTarget, 0) << bonusLevel;
+    }
+}
+
+// Stars can open a world early, so no level may count on anything that an earlier one unlocked or taught.
+TEST(LevelOrders, CanAllBeServedOnAFreshSave) {
+    for (LevelRecord record : storyRecords()) {
+        record.targetTime = record.targetCoins = record.targetDishes = record.sideTarget = 0;
+        record.targetThumbsUp = record.totalCustomerOfLevel;
+        record.targetCustomerTime = 900;
+        Session game;
+        ItemsEconomy::level() = record;
+        game.open(kitchenSceneOf(record.levelNumber));
+        EXPECT_TRUE(AutoPlayer(game).playLevel()) << nameOf(record);
+    }
+}
+
+TEST_F(LevelData, ABadgeOnTheMapMeansSomethingNewOnTheCounter) {
+    for (const auto& [level, badge] : MapPlan::shipped().badges) {
+        const std::vector<int>& before = LevelTable::shipped().find(level - 1, 1)->unlockItemNumbers;
+        std::vector<std::string> added;
+        for (int number : LevelTable::shipped().find(level, 1)->unlockItemNumbers)
+            if (std::ranges::count(before, number) == 0) added.emplace_back(unlockItemsOf(level)[number].ingredient);
+        EXPECT_THAT(added, testing::ElementsAre(testing::EndsWith(badge == "jam" ? "topping" : badge))) << level;
     }
 }
 

@@ -29,7 +29,7 @@ constexpr Step steps[subLevelsPerLevel] = {{100, 140, 72, 75}, {110, 112, 82, 85
 /// A clock needs this percentage of a round's length, since the customers still waiting at its end pay nothing.
 constexpr int clockLength = 140, ordersForClock = 115;
 /// Customers who come one at a time wait for nothing, so a lesson goes by faster than it does on paper.
-constexpr int lessonLength = 120;
+constexpr int lessonLength = 135;
 
 /// Patience is set so that the par cook is in time for this many customers in a hundred.
 constexpr int servedInTime = 70;
@@ -41,8 +41,8 @@ constexpr int patienceForNoAnger = 120;
 constexpr int patienceAlone = 150;
 constexpr int thumbsShare = 85;
 
-constexpr int buffetOrders = 60;
-constexpr Crowd buffetCrowd{3, 4, 3};
+constexpr int buffetOrders = 40;
+constexpr Crowd buffetCrowd{4, 4, 2};
 
 int percent(int amount, int share) {
     return amount * share / 100;

@@ -27,7 +27,7 @@ CounterPlan diner() {
         { 8, "",      "A2 A3 F2 D1 D1", snackers, {dishRush,  coins,              thumbRush}},
         { 9, "A4",    "",               mixed,    {coins,     dishes + noBin,     coinRush}},
         {10, "",      "",               families, {thumbs,    dishRush + noAnger, coins}}},
-            .buffet = {121, "A1 A2 A3 F1 F2 C1 D1 D1", 8, 1100}};
+            .buffet = {121, "A1 A2 A3 F1 F2 C1 D1 D1", 8, 1350}};
 }
 
 CounterPlan cafe() {
@@ -49,7 +49,7 @@ CounterPlan cafe() {
         {33, "",         "C3 C6 C9 C12 D2 W1 W1",   couples,  {dishes,    coinRush,            thumbs + noBurn}},
         {34, "",         "C1 C4 C7 C10 D2 D2 W1",   snackers, {coinRush,  dishes,              thumbRush}},
         {35, "",         "C3 C4 C8 C11 D2 D2 W1 W1", families, {dishes,    thumbs + noBin,      coinRush}}},
-            .buffet = {122, "C1 C2 C3 C4 C8 C10 D2 D2 D2 W1 W1", 18, 1050}};
+            .buffet = {122, "C1 C2 C3 C4 C8 C10 D2 D2 D2 W1 W1", 18, 1400}};
 }
 
 CounterPlan grill() {
@@ -99,7 +99,7 @@ CounterPlan breakfast() {
         {68, "",            "E3 E3 P2 D3 D4", couples,  {dishes,    thumbs,              coinRush}},
         {69, "",            "E1 E3 P1 P2 D4", mixed,    {dishRush,  coins + noAnger,     thumbs}},
         {70, "",            "",               families, {coins,     thumbRush + noBin,   dishes}}},
-            .buffet = {123, "E1 E2 E3 P1 P2 D3 D4", 44, 1000}};
+            .buffet = {123, "E1 E2 E3 P1 P2 D3 D4", 44, 1550}};
 }
 
 CounterPlan streetStall() {
@@ -150,7 +150,7 @@ CounterPlan seafood() {
         {113, "",            "",                  snackers, {thumbs,    coins + noBurn,      dishRush}},
         {114, "",            "L2 L3 F3 F4 D6",    mixed,    {coinRush,  dishes + noAnger,    thumbRush}},
         {115, "",            "",                  families, {dishes,    thumbs,              coinRush + noBin}}},
-            .buffet = {124, "L1 L2 L3 F1 F2 F3 F4 D6 D6 S1", 102, 950}};
+            .buffet = {124, "L1 L2 L3 F1 F2 F3 F4 D6 D6 S1", 102, 1450}};
 }
 
 CounterPlan sweetShop() {
