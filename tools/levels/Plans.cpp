@@ -27,7 +27,7 @@ CounterPlan diner() {
         { 8, "",      "A2 A3 F2 D1 D1", snackers, {dishRush,  coins,              thumbRush}},
         { 9, "A4",    "",               mixed,    {coins,     dishes + noBin,     coinRush}},
         {10, "",      "",               families, {thumbs,    dishRush + noAnger, coins}}},
-            .buffet = {121, "A1 A2 A3 F1 F2 C1 D1 D1", 8, 1350}};
+            .buffet = {121, "A1 A2 A3 F1 F2 C1 D1 D1", 8, 1700}};
 }
 
 CounterPlan cafe() {
@@ -49,7 +49,7 @@ CounterPlan cafe() {
         {33, "",         "C3 C6 C9 C12 D2 W1 W1",   couples,  {dishes,    coinRush,            thumbs + noBurn}},
         {34, "",         "C1 C4 C7 C10 D2 D2 W1",   snackers, {coinRush,  dishes,              thumbRush}},
         {35, "",         "C3 C4 C8 C11 D2 D2 W1 W1", families, {dishes,    thumbs + noBin,      coinRush}}},
-            .buffet = {122, "C1 C2 C3 C4 C8 C10 D2 D2 D2 W1 W1", 18, 1400}};
+            .buffet = {122, "C1 C2 C3 C4 C8 C10 D2 D2 D2 W1 W1", 18, 1500}};
 }
 
 CounterPlan grill() {
