@@ -13,7 +13,6 @@ namespace {
 using namespace layout;
 
 void addLampsAndTeapot(Node& room) {
-    addSwinging(room, "cafe/lamp", fromTopLeft(600, 50), 3, 2.2F);
     addSwinging(room, "cafe/lamp", fromTopLeft(940, 50), -3, 2.5F);
     addSwinging(room, "cafe/lamp", fromTopLeft(1876, 66), 3, 2.8F);
     addSmoke(room, SmokeKind::Steam, fromTopLeft(452, 134)).setScale(0.45F).show();
@@ -22,7 +21,7 @@ void addLampsAndTeapot(Node& room) {
 void addCakes(Kitchen& kitchen) {
     addFood(kitchen, {.kind = Food::Cakes,
                       .art = "oven/sponge",
-                      .source = onShelf(560),
+                      .source = onShelf(447),
                       .stove = "oven/oven",
                       .front = "oven/door",
                       .stoves = {fromTopLeft(447, 718), fromTopLeft(647, 718), fromTopLeft(847, 718)},
@@ -30,12 +29,12 @@ void addCakes(Kitchen& kitchen) {
                       .gauge = {58, 132},
                       .smoke = {0, 124}});
     addPlates(kitchen, PlateKind::CakePlate, {fromTopLeft(1098, 672), fromTopLeft(1286, 672), fromTopLeft(1192, 798)});
-    addAddOn(kitchen, AddOnKind::CreamYellowAdOn, "toppings/cream-yellow", onShelf(830));
-    addAddOn(kitchen, AddOnKind::CreamRedAdOn, "toppings/cream-red", onShelf(970));
-    addAddOn(kitchen, AddOnKind::CreamPurpleAdOn, "toppings/cream-purple", onShelf(1110));
-    addAddOn(kitchen, AddOnKind::StrawbrryAdOn, "toppings/strawberries", onShelf(1275));
-    addAddOn(kitchen, AddOnKind::PurpleBerryAdOn, "toppings/blueberries", onShelf(1450));
-    addAddOn(kitchen, AddOnKind::ChocolateAdOn, "toppings/chocolate", onShelf(1625));
+    addAddOn(kitchen, AddOnKind::CreamYellowAdOn, "toppings/cream-yellow", onShelf(730));
+    addAddOn(kitchen, AddOnKind::CreamRedAdOn, "toppings/cream-red", onShelf(880));
+    addAddOn(kitchen, AddOnKind::CreamPurpleAdOn, "toppings/cream-purple", onShelf(1030));
+    addAddOn(kitchen, AddOnKind::StrawbrryAdOn, "toppings/strawberries", onShelf(1220));
+    addAddOn(kitchen, AddOnKind::PurpleBerryAdOn, "toppings/blueberries", onShelf(1405));
+    addAddOn(kitchen, AddOnKind::ChocolateAdOn, "toppings/chocolate", onShelf(1590));
 }
 
 } // namespace
