@@ -65,6 +65,9 @@ Cook::Move Cook::nextMove() {
     constexpr int forOrders = 0, withSpare = 1;
     Node* target = takeOffHeat(nearlyBurnt);
     if (!target) target = serve();
+    // With a customer fuming, what is nearly done is finished before anything new is begun.
+    if (!target && isPressed) target = dress();
+    if (!target && (isPressed || isFoodPilingUp())) target = takeOffHeat(0);
     if (!target) target = cook(forOrders);
     if (!target) target = startMachine(forOrders);
     if (!target) target = prepareSide(forOrders);
@@ -85,6 +88,7 @@ void Cook::readOrders() {
     std::ranges::stable_sort(guests, {}, [forThumbs](const Link<Customer>& guest) {
         return std::tuple(guest->isTimeOut, forThumbs && guest->isAngery, guest->timeOfCustomer);
     });
+    isPressed = std::ranges::any_of(guests, [](const Link<Customer>& guest) { return guest->isAngery; });
     wanted.clear();
     for (const Link<Customer>& guest : guests)
         for (const std::string& dish : guest->orderID)
@@ -114,6 +118,11 @@ bool Cook::isOrdered(std::string_view dish) const { return has(wanted, dish); }
 int Cook::stillNeeded(std::string_view ingredient) const {
     const auto needs = [&](const std::string& dish) { return has(ProductsGame::getIngridientsList(dish), ingredient); };
     return countOf(unstarted, needs) + countOf(plans, [&](const auto& plan) { return needs(plan.second) && !has(plan.first->orderNames, ingredient); });
+}
+
+bool Cook::isFoodPilingUp() const {
+    const auto waits = [](const Link<Stove>& stove) { return stove->itemOnStove && stove->itemOnStove->isCooked; };
+    return countOf(kitchen->stoveManager->stoves, waits) > 1;
 }
 
 Node* Cook::takeOffHeat(float burnShare) const {

@@ -42,6 +42,7 @@ private:
     Node* unwantedPlate() const;
 
     Node* ifReachable(Node& node) const { return game.canTap(node) ? &node : nullptr; }
+    bool isFoodPilingUp() const;
     bool isOrdered(std::string_view dish) const;
     /// Portions of an ingredient that the open orders need and no plate holds yet.
     int stillNeeded(std::string_view ingredient) const;
@@ -54,6 +55,7 @@ private:
     Link<GameManager> kitchen;
     /// The dishes in the bubbles, most urgent first, and those of them that no plate is being built for.
     std::vector<std::string> wanted, unstarted;
+    bool isPressed = false;
     /// What each plate is going to be.
     std::map<const Plate*, std::string> plans;
     /// Dishes and ingredients that this level has asked for, and so is likely to ask for again.
