@@ -157,10 +157,12 @@ LevelRecord storyRecord(const CounterPlan& counter, int row, int subLevel) {
                       .markup = along(counter.markup),
                       .isLesson = row == 0 && subLevel == 0 && !counter.lesson.empty()};
     const Menu opening = dishesIn(brief.isLesson ? counter.lesson : subLevel == 0 ? plan.brings : "");
-    OrderDealer dealer(counter, menuOf(brief, plan.menu, plan.brings), plan.crowd, opening, plan.level * subLevelsPerLevel + subLevel);
+    OrderDealer dealer(counter, menuOf(brief, plan.menu, plan.brings), plan.crowd, opening,
+                       plan.level * subLevelsPerLevel + subLevel);
 
     const int seconds = percent(along(counter.seconds), steps[subLevel].length);
-    ParCook brisk(counter, briskTap, plan.level < firstLevelWithUpgrades ? 1 : std::min(brief.places + 1, mostPlaces), brief.isLesson);
+    ParCook brisk(counter, briskTap, plan.level < firstLevelWithUpgrades ? 1 : std::min(brief.places + 1, mostPlaces),
+                  brief.isLesson);
     const int busyFor = percent(seconds, brief.isLesson ? lessonLength : brief.round.timed ? ordersForClock : 100);
     std::vector<Order> orders{dealer.next()};
     while (brisk.serve(orders.back()).paidAt < busyFor * second) orders.push_back(dealer.next());
@@ -181,7 +183,8 @@ std::string textOf(const LevelRecord& record) {
     std::vector<std::string> customers;
     for (const Order& order : record.levelDataList) {
         std::vector<std::string> members;
-        for (const std::string& dish : order) members.push_back(fmt::format(R"("Order {}":"{}")", members.size() + 1, dish));
+        for (const std::string& dish : order)
+            members.push_back(fmt::format(R"("Order {}":"{}")", members.size() + 1, dish));
         customers.push_back(fmt::format("{{{}}}", fmt::join(members, ",")));
     }
     return fmt::format(R"([{{"Time":{},"Dishes":{},"Thumbs Up":{},"Coins":{},"Key":{},"Customer Time":{},)"
@@ -205,7 +208,8 @@ std::string authorGameData() {
 
     std::vector<std::string> levels;
     for (const auto& subLevels : table) {
-        if (!levels.empty() && subLevels.size() != subLevelsPerLevel) throw Error("Level {} needs one plan", levels.size());
+        if (!levels.empty() && subLevels.size() != subLevelsPerLevel)
+            throw Error("Level {} needs one plan", levels.size());
         levels.push_back(fmt::format("[{}]", fmt::join(subLevels, ",\n ")));
     }
     return fmt::format("{{\"Levels\":[\n{}\n]}}\n", fmt::join(levels, ",\n"));

@@ -56,13 +56,15 @@ Recipe recipeOf(std::string_view dish, const CounterPlan& counter) {
 
     Recipe recipe;
     for (const std::string& ingredient : ProductsGame::getIngridientsList(dish)) {
-        const auto food = std::ranges::find_if(counter.foods, [&](Food f) { return kindOf(f).ingredient == ingredient; });
+        const auto food =
+            std::ranges::find_if(counter.foods, [&](Food f) { return kindOf(f).ingredient == ingredient; });
         if (food != counter.foods.end())
             addFood(recipe, kindOf(*food));
         else
             addTopping(recipe, ingredient);
     }
-    if (recipe.station.empty()) throw Error("Nothing on level {}'s counter makes {}", counter.levels.front().level, dish);
+    if (recipe.station.empty())
+        throw Error("Nothing on level {}'s counter makes {}", counter.levels.front().level, dish);
     return recipe;
 }
 

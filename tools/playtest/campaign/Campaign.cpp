@@ -26,7 +26,8 @@ constexpr int equipmentAppeal = 3;
 
 int feltPrice(const Shopper::Offer& offer) {
     const UpgradeKind& item = *std::ranges::find(upgradesOf(offer.counter), offer.name, &UpgradeKind::name);
-    const bool isEquipment = item.effect.kind == UpgradeEffect::Kind::None || item.effect.kind == UpgradeEffect::Kind::Faster;
+    const bool isEquipment =
+        item.effect.kind == UpgradeEffect::Kind::None || item.effect.kind == UpgradeEffect::Kind::Faster;
     return isEquipment ? offer.price / equipmentAppeal : offer.price;
 }
 
@@ -68,11 +69,13 @@ std::vector<int> Campaign::playableLevels() const {
     for (int level = 1; level <= options.through; ++level) {
         const Level& stone = *LevelManager::instance->level.at(level - 1);
         const bool beginsWorld = level == worldTable.at(worldOfLevel(level) - 1).firstLevel;
-        if (!isFinished(level) && stone.checkIsLevelOpen() && (stone.isReached() || beginsWorld)) levels.push_back(level);
+        if (!isFinished(level) && stone.checkIsLevelOpen() && (stone.isReached() || beginsWorld))
+            levels.push_back(level);
     }
     if (options.rush)
         std::ranges::stable_sort(levels, std::greater(), [this](int level) {
-            const bool leadsToGoal = worldOfLevel(level) == worldOfLevel(options.through) && !LevelProgress::isPlayed(level);
+            const bool leadsToGoal =
+                worldOfLevel(level) == worldOfLevel(options.through) && !LevelProgress::isPlayed(level);
             return std::pair(worldOfLevel(level), leadsToGoal);
         });
     return levels;

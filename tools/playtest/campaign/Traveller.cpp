@@ -51,9 +51,7 @@ void Traveller::pressOnUntil(const std::function<bool()>& done, std::string_view
 
 bool Traveller::reachMap() {
     // Popups take turns, so the map has to stay clear for a moment.
-    const auto staysClear = [this] {
-        return isMapClear() && !game.advanceUntil([this] { return !isMapClear(); }, 2);
-    };
+    const auto staysClear = [this] { return isMapClear() && !game.advanceUntil([this] { return !isMapClear(); }, 2); };
     pressOnUntil([&] { return isInKitchen() || staysClear(); }, "the map");
     return !isInKitchen();
 }
@@ -70,7 +68,8 @@ void Traveller::restIfTired() {
 void Traveller::openTargetScreen(int level) {
     // Ahead of the road, the way into a world is its restaurant.
     const bool byRoad = LevelManager::instance->level.at(level - 1)->isReached();
-    const std::string button = byRoad ? fmt::format("Level {}", level) : fmt::format("Restaurant {}", worldOfLevel(level));
+    const std::string button =
+        byRoad ? fmt::format("Level {}", level) : fmt::format("Restaurant {}", worldOfLevel(level));
     pressOnUntil(
         [&] {
             if (isMapClear() && scrollMapTo(game, button)) {

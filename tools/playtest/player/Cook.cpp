@@ -28,12 +28,18 @@ namespace {
 /// How full the burning gauge may get before everything else has to wait.
 constexpr float nearlyBurnt = 0.45F;
 
-bool has(const IngredientList& names, std::string_view name) { return std::ranges::find(names, name) != names.end(); }
+bool has(const IngredientList& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
 
 template <class Range, class Test>
-int countOf(const Range& range, Test test) { return static_cast<int>(std::ranges::count_if(range, test)); }
+int countOf(const Range& range, Test test) {
+    return static_cast<int>(std::ranges::count_if(range, test));
+}
 
-bool isStaging(PlateKind kind) { return rulesOf(kind).matcher == nullptr; }
+bool isStaging(PlateKind kind) {
+    return rulesOf(kind).matcher == nullptr;
+}
 
 std::vector<ServingPlate*> servingPlates(const GameManager& kitchen) {
     std::vector<ServingPlate*> plates;
@@ -67,7 +73,8 @@ Cook::Move Cook::nextMove() {
     if (!target) target = serve();
     // With a customer fuming, what is nearly done is finished before anything new is begun.
     if (!target && isPressed) target = dress();
-    if (!target && (isPressed || isFoodPilingUp())) target = takeOffHeat(0);
+    if (!target && isPressed) target = takeOffHeat(0);
+    if (!target && isShortOfBuns()) target = layBun();
     if (!target) target = cook(forOrders);
     if (!target) target = startMachine(forOrders);
     if (!target) target = prepareSide(forOrders);
@@ -94,7 +101,8 @@ void Cook::readOrders() {
         for (const std::string& dish : guest->orderID)
             if (dish != Customer::servedEntry) wanted.push_back(dish);
     for (const std::string& dish : wanted)
-        if (popular.insert(dish).second) popular.insert(ProductsGame::layersOf(dish).begin(), ProductsGame::layersOf(dish).end());
+        if (popular.insert(dish).second)
+            popular.insert(ProductsGame::layersOf(dish).begin(), ProductsGame::layersOf(dish).end());
 }
 
 // Toppings go to the first plate that can take them, so the first plates get the most urgent orders. Plates that
@@ -103,7 +111,8 @@ void Cook::shareOutPlates() {
     plans.clear();
     unstarted = wanted;
     std::vector<ServingPlate*> plates = servingPlates(*kitchen);
-    std::ranges::stable_sort(plates, std::greater(), [](const ServingPlate* plate) { return plate->orderNames.size(); });
+    std::ranges::stable_sort(plates, std::greater(),
+                             [](const ServingPlate* plate) { return plate->orderNames.size(); });
     for (const ServingPlate* plate : plates) {
         if (plate->orderNames.empty()) continue;
         const auto dish = std::ranges::find_if(unstarted, [&](const std::string& id) { return canBecome(*plate, id); });
@@ -113,16 +122,23 @@ void Cook::shareOutPlates() {
     }
 }
 
-bool Cook::isOrdered(std::string_view dish) const { return has(wanted, dish); }
+bool Cook::isOrdered(std::string_view dish) const {
+    return has(wanted, dish);
+}
 
 int Cook::stillNeeded(std::string_view ingredient) const {
     const auto needs = [&](const std::string& dish) { return has(ProductsGame::getIngridientsList(dish), ingredient); };
-    return countOf(unstarted, needs) + countOf(plans, [&](const auto& plan) { return needs(plan.second) && !has(plan.first->orderNames, ingredient); });
+    return countOf(unstarted, needs) + countOf(plans, [&](const auto& plan) {
+               return needs(plan.second) && !has(plan.first->orderNames, ingredient);
+           });
 }
 
-bool Cook::isFoodPilingUp() const {
-    const auto waits = [](const Link<Stove>& stove) { return stove->itemOnStove && stove->itemOnStove->isCooked; };
-    return countOf(kitchen->stoveManager->stoves, waits) > 1;
+bool Cook::isShortOfBuns() const {
+    const Route& route = routeOf(Food::Patty);
+    const auto hasPatty = [](const Link<Stove>& stove) { return stove->kind == Food::Patty && stove->itemOnStove; };
+    const auto hasBun = [&](const Link<Plate>& plate) { return plate->accepts(route); };
+    return countOf(kitchen->plateManager->platesOf(route.plates), hasBun) <
+           countOf(kitchen->stoveManager->stoves, hasPatty);
 }
 
 Node* Cook::takeOffHeat(float burnShare) const {
@@ -140,15 +156,20 @@ Node* Cook::takeOffHeat(float burnShare) const {
 }
 
 Node* Cook::serve() const {
-    const auto offerable = [this](const OrderServingScript& item) { return item.isClickable && !item.isSentToCustomer && game.canTap(item.node()); };
+    const auto offerable = [this](const OrderServingScript& item) {
+        return item.isClickable && !item.isSentToCustomer && game.canTap(item.node());
+    };
     for (const std::string& dish : wanted) {
         for (ServingPlate* plate : servingPlates(*kitchen))
-            if (plate->isReady() && plate->idOfProduct == dish && plans.contains(plate) && plans.at(plate) == dish && offerable(*plate)) return &plate->node();
+            if (plate->isReady() && plate->idOfProduct == dish && plans.contains(plate) && plans.at(plate) == dish &&
+                offerable(*plate))
+                return &plate->node();
         for (const Link<Jug>& jug : kitchen->glassHolderManager->jugs)
             for (const Link<Glass>& glass : jug->glasses)
                 if (glass->isReady() && glass->dish().id == dish && offerable(*glass)) return &glass->node();
         for (const Link<Holder>& holder : kitchen->holderManager->holders)
-            if (Product* item = holder->itemOnPlace.get(); item && item->dish().id == dish && offerable(*item)) return &item->node();
+            if (Product* item = holder->itemOnPlace.get(); item && item->dish().id == dish && offerable(*item))
+                return &item->node();
     }
     return nullptr;
 }
@@ -158,7 +179,8 @@ bool Cook::isWorthSending(const std::string& ingredient, const Route& route) con
     for (const Link<Plate>& plate : kitchen->plateManager->platesOf(route.plates)) {
         const auto plan = plans.find(plate.get());
         if (plate->accepts(route) && plan != plans.end())
-            return has(ProductsGame::getIngridientsList(plan->second), ingredient) && !(plate->idOfProduct == plan->second && plate->isClickable);
+            return has(ProductsGame::getIngridientsList(plan->second), ingredient) &&
+                   !(plate->idOfProduct == plan->second && plate->isClickable);
     }
     return false;
 }
@@ -168,14 +190,17 @@ Node* Cook::dress() const {
     for (const Link<AddOn>& addOn : kitchen->addOnManager->addOns) {
         const Route& route = addOn->rules.route;
         if (!isStaging(route.plates)) {
-            if (!addOn->isBusy() && isWorthSending(addOn->nameOfItem, route) && game.canTap(addOn->node())) return &addOn->node();
+            if (!addOn->isBusy() && isWorthSending(addOn->nameOfItem, route) && game.canTap(addOn->node()))
+                return &addOn->node();
         } else if (isWorthSending(addOn->nameOfItem, routeFrom(route.plates))) {
             for (const Link<Plate>& saucer : router.platesOf(route.plates))
                 if (saucer->holds(PlateSlot::Main) && game.canTap(saucer->node())) return &saucer->node();
         }
     }
     for (const Link<Plate>& bowl : router.platesOf(PlateKind::SheeraPlate))
-        if (bowl->holds(PlateSlot::Main) && router.plateFor(routeFrom(PlateKind::SheeraPlate)) && game.canTap(bowl->node())) return &bowl->node();
+        if (bowl->holds(PlateSlot::Main) && router.plateFor(routeFrom(PlateKind::SheeraPlate)) &&
+            game.canTap(bowl->node()))
+            return &bowl->node();
     return nullptr;
 }
 
@@ -192,9 +217,12 @@ bool Cook::hasRoomFor(const CookingItem& source) const {
     const auto isAboutToLeave = [&](const Link<Plate>& plate) {
         if (plate->isOnItsWay()) return true;
         const auto plan = plans.find(plate.get());
-        return plan != plans.end() && plate->orderNames.size() + 1 >= ProductsGame::getIngridientsList(plan->second).size();
+        return plan != plans.end() &&
+               plate->orderNames.size() + 1 >= ProductsGame::getIngridientsList(plan->second).size();
     };
-    const int room = countOf(plates, [&](const Link<Plate>& plate) { return !plate->isLocked && (!plate->holds(route.slot) || isAboutToLeave(plate)); });
+    const int room = countOf(plates, [&](const Link<Plate>& plate) {
+        return !plate->isLocked && (!plate->holds(route.slot) || isAboutToLeave(plate));
+    });
     if (route.needs == Route::Needs::Main) {
         int breads = filledAmong(plates, PlateSlot::Main) - filledAmong(plates, route.slot);
         for (const Link<CookingItem>& other : kitchen->cookingItemManager->cookingItems)
@@ -211,16 +239,23 @@ Node* Cook::cook(int spare) const {
         int underWay = onStoves(*source);
         if (isStaging(route.plates)) underWay += filledAmong(kitchen->plateManager->platesOf(route.plates), route.slot);
         if (spare > 0)
-            underWay += countOf(servingPlates(*kitchen), [&](const Plate* plate) { return !plans.contains(plate) && has(plate->orderNames, source->nameOfItem); });
-        const bool hasFreeStove = std::ranges::any_of(kitchen->stoveManager->stoves, [&](const Link<Stove>& stove) { return stove->kind == source->kind && stove->isFree(); });
-        if (hasFreeStove && underWay < stillNeeded(source->nameOfItem) + spare && hasRoomFor(*source) && game.canTap(source->node())) return &source->node();
+            underWay += countOf(servingPlates(*kitchen), [&](const Plate* plate) {
+                return !plans.contains(plate) && has(plate->orderNames, source->nameOfItem);
+            });
+        const bool hasFreeStove = std::ranges::any_of(kitchen->stoveManager->stoves, [&](const Link<Stove>& stove) {
+            return stove->kind == source->kind && stove->isFree();
+        });
+        if (hasFreeStove && underWay < stillNeeded(source->nameOfItem) + spare && hasRoomFor(*source) &&
+            game.canTap(source->node()))
+            return &source->node();
     }
     return nullptr;
 }
 
 Node* Cook::layBun() const {
     const PlateManager& router = *kitchen->plateManager;
-    if (!router.BunButton || !router.plateFor({.plates = PlateKind::PattyPlate, .slot = PlateSlot::Bun})) return nullptr;
+    if (!router.BunButton || !router.plateFor({.plates = PlateKind::PattyPlate, .slot = PlateSlot::Bun}))
+        return nullptr;
     return popular.contains(kindOf(Food::Patty).ingredient) ? ifReachable(*router.BunButton) : nullptr;
 }
 
@@ -229,18 +264,24 @@ Node* Cook::prepareSide(int spare) const {
         const Route& route = addOn->rules.route;
         if (!isStaging(route.plates) || addOn->isBusy() || !popular.contains(addOn->nameOfItem)) continue;
         const int cut = filledAmong(kitchen->plateManager->platesOf(route.plates), route.slot);
-        if (cut < stillNeeded(addOn->nameOfItem) + spare && kitchen->plateManager->plateFor(route) && game.canTap(addOn->node())) return &addOn->node();
+        if (cut < stillNeeded(addOn->nameOfItem) + spare && kitchen->plateManager->plateFor(route) &&
+            game.canTap(addOn->node()))
+            return &addOn->node();
     }
     return nullptr;
 }
 
 Node* Cook::startMachine(int spare) const {
-    const auto isShort = [&](const char* dish, int stock) { return popular.contains(dish) && stock < std::ranges::count(wanted, dish) + spare; };
+    const auto isShort = [&](const char* dish, int stock) {
+        return popular.contains(dish) && stock < std::ranges::count(wanted, dish) + spare;
+    };
     for (const Link<Jug>& jug : kitchen->glassHolderManager->jugs) {
         if (jug->traits().refillsItself()) continue;
         const auto isIdle = [](const auto& glass) { return !glass->isLocked && !glass->isFilled && !glass->isWorking; };
         const auto idle = std::ranges::find_if(jug->glasses, isIdle);
-        const int stock = countOf(kitchen->glassHolderManager->glassesOf(jug->kind), [](const Glass* glass) { return (glass->isFilled && !glass->isSentToCustomer) || glass->isWorking; });
+        const int stock = countOf(kitchen->glassHolderManager->glassesOf(jug->kind), [](const Glass* glass) {
+            return (glass->isFilled && !glass->isSentToCustomer) || glass->isWorking;
+        });
         if (idle == jug->glasses.end() || !isShort(jug->traits().dish.id, stock)) continue;
         const bool isPot = jug->traits().filling == Filling::Ladled;
         if (isPot && !SoupButton::isOnTheMenu()) continue;
@@ -249,14 +290,20 @@ Node* Cook::startMachine(int spare) const {
     const Links<Holder>& holders = kitchen->holderManager->holders;
     for (const Link<Machine>& machine : kitchen->holderManager->machines) {
         if (machine->traits().refillsItself || machine->isWorking) continue;
-        const int stock = countOf(holders, [&](const auto& holder) { return holder->kind == machine->kind && holder->itemOnPlace && !holder->itemOnPlace->isSentToCustomer; });
-        const int places = countOf(holders, [&](const auto& holder) { return holder->kind == machine->kind && !holder->isLocked; });
-        if (stock < places && isShort(machine->traits().dish.id, stock) && game.canTap(machine->node())) return &machine->node();
+        const int stock = countOf(holders, [&](const auto& holder) {
+            return holder->kind == machine->kind && holder->itemOnPlace && !holder->itemOnPlace->isSentToCustomer;
+        });
+        const int places =
+            countOf(holders, [&](const auto& holder) { return holder->kind == machine->kind && !holder->isLocked; });
+        if (stock < places && isShort(machine->traits().dish.id, stock) && game.canTap(machine->node()))
+            return &machine->node();
     }
     return nullptr;
 }
 
-bool Cook::mayUseBin() const { return kitchen->sideTarget != ItemsEconomy::binStatusNumber; }
+bool Cook::mayUseBin() const {
+    return kitchen->sideTarget != ItemsEconomy::binStatusNumber;
+}
 
 Node* Cook::clearBurnt() const {
     if (!mayUseBin()) return nullptr;
@@ -271,8 +318,12 @@ Node* Cook::unwantedPlate() const {
     const std::vector<ServingPlate*> plates = servingPlates(*kitchen);
     for (ServingPlate* plate : plates) {
         if (!plate->isReady() || plans.contains(plate) || isOrdered(plate->idOfProduct)) continue;
-        const bool holdsUpAnOrder = std::ranges::any_of(unstarted, [&](const std::string& dish) { return has(ProductsGame::layersOf(dish), plate->rules.nameOfItem); });
-        const bool hasAlternative = std::ranges::any_of(plates, [&](const Plate* other) { return other->rules.kind == plate->rules.kind && other->orderNames.empty(); });
+        const bool holdsUpAnOrder = std::ranges::any_of(unstarted, [&](const std::string& dish) {
+            return has(ProductsGame::layersOf(dish), plate->rules.nameOfItem);
+        });
+        const bool hasAlternative = std::ranges::any_of(plates, [&](const Plate* other) {
+            return other->rules.kind == plate->rules.kind && other->orderNames.empty();
+        });
         if (holdsUpAnOrder && !hasAlternative) return ifReachable(plate->node());
     }
     return nullptr;

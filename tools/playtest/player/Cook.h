@@ -42,7 +42,7 @@ private:
     Node* unwantedPlate() const;
 
     Node* ifReachable(Node& node) const { return game.canTap(node) ? &node : nullptr; }
-    bool isFoodPilingUp() const;
+    bool isShortOfBuns() const;
     bool isOrdered(std::string_view dish) const;
     /// Portions of an ingredient that the open orders need and no plate holds yet.
     int stillNeeded(std::string_view ingredient) const;

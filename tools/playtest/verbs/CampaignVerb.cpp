@@ -1,4 +1,5 @@
-// playtest campaign: the automatic player plays the whole game, with a line for each attempt and figures for each world.
+// playtest campaign: the automatic player plays the whole game, with a line for each attempt and figures for each
+// world.
 #include "core/map/LevelProgress.h"
 #include "playtest/Stopwatch.h"
 #include "playtest/Verbs.h"
