@@ -39,7 +39,7 @@ CounterPlan cafe() {
         {13, "C3",       "C1 C2 C3 D2 D2 W1 W1",    couples,  {coinRush,  thumbs,              dishes + noBin}},
         {14, "C4 C5",    "C3 C4 C5 D2 D2 W1 W1",    regulars, {coins,     dishRush,            thumbs + noBurn}},
         {15, "C7 C9",    "C2 C5 C7 C9 D2 D2 W1 W1", regulars, {dishes,    thumbRush,           coins + noAnger}},
-        {16, "C10 C11",  "C1 C4 C10 C11 D2 D2 W1",  couples,  {thumbs,    coinRush,            dishes}},
+        {16, "C10 C11",  "C4 C10 C11 D2 D2 W1 W1",  couples,  {thumbs,    coinRush,            dishes}},
         {17, "C6",       "C4 C5 C6 D2 D2 W1",       mixed,    {coins,     dishes + noBin,      thumbRush}},
         {18, "C8",       "C7 C8 C9 D2 W1 W1",       snackers, {dishRush,  thumbs,              coinRush + noBurn}},
         {19, "C12",      "C10 C11 C12 D2 D2 W1",    couples,  {dishes,    coins + noAnger,     thumbs}},
