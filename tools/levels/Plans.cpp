@@ -15,7 +15,7 @@ constexpr Crowd snackers{7, 3, 0}, regulars{4, 5, 1}, couples{1, 8, 1}, mixed{3,
 CounterPlan diner() {
     return {.gpNumber = 0, .foods = {Food::Patty, Food::Fish}, .jugs = {JugKind::Juicer},
             .machines = {MachineKind::CakeMaker},
-            .pace = {2400, 1700}, .seconds = {68, 76}, .markup = {100, 170}, .upgradesBy = {5, 9}, .lesson = "A1 D1 A1",
+            .pace = {2400, 1700}, .seconds = {73, 78}, .markup = {100, 170}, .upgradesBy = {5, 9}, .lesson = "A1 D1 A1",
             .levels = {
         { 1, "A1 D1", "",               snackers, {coins,     dishes,             coins}},
         { 2, "F1",    "",               snackers, {dishes,    coinRush,           thumbs}},
@@ -55,7 +55,7 @@ CounterPlan cafe() {
 CounterPlan grill() {
     return {.gpNumber = 2, .foods = {Food::Shashlik, Food::ChiniesRice},
             .machines = {MachineKind::Juicer_Soda, MachineKind::PieMaker, MachineKind::Fryer},
-            .pace = {1750, 1400}, .seconds = {76, 78}, .markup = {110, 200}, .upgradesBy = {22, 27},
+            .pace = {1750, 1400}, .seconds = {78, 79}, .markup = {110, 200}, .upgradesBy = {22, 27},
             .levels = {
         {21, "A1_0 D1_0", "",                       regulars, {dishes,    coins,               thumbRush}},
         {22, "B1_0",      "",                       couples,  {coins,     dishRush + noBurn,   thumbs}},
@@ -77,7 +77,7 @@ CounterPlan grill() {
 CounterPlan breakfast() {
     return {.gpNumber = 1, .foods = {Food::Egg, Food::PanCake},
             .jugs = {JugKind::BreakFastJuicer, JugKind::BreakFastCoffee},
-            .pace = {1600, 1250}, .seconds = {76, 80}, .markup = {180, 300}, .upgradesBy = {43, 50}, .lesson = "E1 P1 D3 D4",
+            .pace = {1600, 1250}, .seconds = {78, 85}, .markup = {180, 300}, .upgradesBy = {43, 50}, .lesson = "E1 P1 D3 D4",
             .levels = {
         {41, "E1 P1 D3 D4", "",               regulars, {dishes,    coins,               thumbRush}},
         {42, "P2",          "",               regulars, {coinRush,  thumbs,              dishes + noBurn}},
@@ -132,7 +132,7 @@ CounterPlan streetStall() {
 CounterPlan seafood() {
     return {.gpNumber = 1, .foods = {Food::Ghinga, Food::FishChinese},
             .jugs = {JugKind::LemonDrinkJuicer, JugKind::SoupBreakFastJuicer},
-            .pace = {1200, 980}, .seconds = {76, 84}, .markup = {100, 125}, .upgradesBy = {83, 88}, .lesson = "L1 F1 D6 S1",
+            .pace = {1200, 980}, .seconds = {80, 86}, .markup = {100, 125}, .upgradesBy = {83, 88}, .lesson = "L1 F1 D6 S1",
             .comesAfter = {"S1", "F1"},
             .levels = {
         { 81, "L1 F1 D6 S1", "",                  regulars, {coins,     dishes,              thumbRush}},
