@@ -13,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/store/Store.h"
 #include "engine/time/Clock.h"
+#include "engine/time/HoldsPlay.h"
 #include "engine/widgets/Animation.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

@@ -73,9 +73,9 @@ TEST_P(Interstitials, OnPauseLeaveTheKitchenPaused) {
     game.tap("Pause");
     game.advance(3);
     closeAd(game);
-    EXPECT_EQ(gameClock().timeScale, 0);
+    EXPECT_TRUE(gameClock().isStopped());
     tapThrough(game, {"PauseDialog/Continue"});
-    EXPECT_EQ(gameClock().timeScale, 1);
+    EXPECT_FALSE(gameClock().isStopped());
 }
 
 TEST_P(Interstitials, WithoutANetworkAreStoppedOnlyIfTheRemoteSettingsMind) {

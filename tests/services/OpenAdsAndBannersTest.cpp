@@ -30,7 +30,7 @@ TEST_P(OpenAdsTest, GreetALaunchOnlyIfAllowedAndInTime) {
         if (c.shows) closeAd(game);
         EXPECT_EQ(scenes().currentName(), menuSceneName);
         EXPECT_FALSE(game.shows("OpenAdBG"));
-        EXPECT_EQ(gameClock().timeScale, 1);
+        EXPECT_FALSE(gameClock().isStopped());
     }
 }
 

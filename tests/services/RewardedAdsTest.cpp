@@ -72,7 +72,7 @@ TEST_P(RewardedVideos, CountDownWhileTheGameItsSoundAndItsBackKeyWait) {
     game.back();
     game.advance(2);
     EXPECT_FALSE(showsAd() || game.shows("ExitDialog") || audio().isHeld());
-    EXPECT_EQ(gameClock().timeScale, 1);
+    EXPECT_FALSE(gameClock().isStopped());
     EXPECT_EQ(outcomes, Lines{});
 }
 

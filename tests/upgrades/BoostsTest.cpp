@@ -114,7 +114,7 @@ protected:
     bool coffeeServesItself() {
         return game.advanceUntil([&] { return kitchen->currentCoins > 0; });
     }
-    static bool isPaused() { return gameClock().timeScale == 0; }
+    static bool isPaused() { return gameClock().isStopped(); }
 };
 
 TEST_F(AutoServe, OpensAtLevelEighteenWithOneFreeUseAndNeverInABuffet) {

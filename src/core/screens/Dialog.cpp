@@ -67,8 +67,4 @@ void Dialog::setClosing(bool value) {
     shield->bringToFront();
 }
 
-void HoldsPlay::onDisable() {
-    if (std::ranges::none_of(scenes().findAll<HoldsPlay>(), &HoldsPlay::isLive)) gameClock().timeScale = 1;
-}
-
 } // namespace saltmarrow

@@ -45,11 +45,4 @@ private:
     bool closing = false;
 };
 
-/// Stops game time while its node is shown, so that the kitchen waits for a player who is reading.
-class HoldsPlay : public Component {
-public:
-    void onEnable() override { gameClock().timeScale = 0; }
-    void onDisable() override;
-};
-
 } // namespace saltmarrow

@@ -24,10 +24,9 @@ std::int64_t Clock::systemWallMilliseconds() {
 }
 
 void Clock::advance(Microseconds elapsed) {
-    constexpr float fullSpeed = 1;
     lastFrame = static_cast<float>(elapsed) / 1e6F;
-    game.advance(std::llround(static_cast<double>(elapsed) * timeScale), timeScale);
-    real.advance(elapsed, fullSpeed);
+    if (!isStopped()) game.advance(std::llround(static_cast<double>(elapsed) * timeScale), [this] { return isStopped(); });
+    real.advance(elapsed, [] { return false; });
 
     // By index: a tween's own setter may start another.
     for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->sample();

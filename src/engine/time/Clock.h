@@ -13,6 +13,8 @@ public:
 
     /// At 0, routines, delayed calls, tweens and animation stand still; taps and real-time waits go on.
     float timeScale = 1;
+    /// By the time scale, or by a HoldsPlay.
+    bool isStopped() const { return timeScale == 0 || holds > 0; }
 
     double gameSeconds() const { return game.seconds(); }
     double realSeconds() const { return real.seconds(); }
@@ -32,9 +34,12 @@ public:
     std::vector<std::shared_ptr<TweenTask>> tweens;
 
 private:
+    friend class HoldsPlay;
+
     Timeline game, real;
     std::int64_t wallAtStart = 0;
     float lastFrame = 0;
+    int holds = 0;
 };
 
 /// The running game's clock.

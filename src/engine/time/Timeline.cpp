@@ -15,7 +15,7 @@ void Timeline::schedule(Task& task, Microseconds delay) {
     std::ranges::push_heap(heap, isLater);
 }
 
-void Timeline::advance(Microseconds elapsed, const float& speed) {
+void Timeline::advance(Microseconds elapsed, const std::function<bool()>& isStopped) {
     if (elapsed <= 0) return;
     const Microseconds end = time + elapsed;
     while (!heap.empty() && heap.front().due <= end) {
@@ -25,7 +25,7 @@ void Timeline::advance(Microseconds elapsed, const float& speed) {
         if (entry.task->stopped || entry.ticket != entry.task->ticket) continue;
         time = std::max(time, entry.due);
         entry.task->fire();
-        if (speed == 0) return;
+        if (isStopped()) return;
     }
     time = end;
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,8 +62,8 @@ public:
 
     /// A delay of 0 or less fires in the next frame.
     void schedule(Task& task, Microseconds delay);
-    /// Fires what falls due within `elapsed`. A task that sets `speed` to 0 stops time at its own moment.
-    void advance(Microseconds elapsed, const float& speed);
+    /// Fires what falls due within `elapsed`. A task after which `isStopped` holds stops time at its own moment.
+    void advance(Microseconds elapsed, const std::function<bool()>& isStopped);
     void endFrame();
 
 private:

@@ -5,33 +5,18 @@
 namespace saltmarrow {
 
 namespace {
-/// Stops game time and sound. Afterwards time runs as the game last wanted it to, even if it paused in the meantime.
-class GameHold : public Component {
+class HoldsSound : public Component {
 public:
-    void onEnable() override {
-        audio().hold();
-        stopTime();
-    }
-    void onUpdate(float) override { stopTime(); }
-    void onDisable() override {
-        audio().release();
-        stopTime();
-        gameClock().timeScale = wantedScale;
-    }
-
-private:
-    void stopTime() {
-        // Negative zero stops time as zero does, but can be told from every scale that the game sets.
-        float& scale = gameClock().timeScale;
-        if (!std::signbit(scale)) wantedScale = std::exchange(scale, -0.F);
-    }
-
-    float wantedScale = 1;
+    void onEnable() override { audio().hold(); }
+    void onDisable() override { audio().release(); }
 };
 } // namespace
 
 void HouseAd::onStart() {
-    if (!isView(request.format)) node().add<GameHold>();
+    if (!isView(request.format)) {
+        node().add<HoldsPlay>();
+        node().add<HoldsSound>();
+    }
     if (isRewarded(request.format)) run(playVideo());
 }
 

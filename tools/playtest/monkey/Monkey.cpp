@@ -85,7 +85,7 @@ void Monkey::look() {
 }
 
 bool Monkey::isOnTheMap() const {
-    if (scenes().currentName() != menuSceneName || gameClock().timeScale != 1) return false;
+    if (scenes().currentName() != menuSceneName || gameClock().isStopped()) return false;
     const Node* touched = Input::targetAt({});
     const Node* map = game.find("MapScreen/Map");
     while (touched && touched != map) touched = touched->parent();
