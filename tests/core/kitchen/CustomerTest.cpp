@@ -1,5 +1,5 @@
-#include "core/kitchen/OrderServingScript.h"
 #include "serving/holders/CupCakes.h"
+#include "serving/holders/Glass.h"
 #include "support/KitchenTest.h"
 
 namespace saltmarrow {
@@ -19,9 +19,11 @@ protected:
         return gameClock().gameSeconds() - start;
     }
 
-    static std::string_view animationOf(const Customer& guest) { return guest.CustAnimation->get<SkeletonView>()->animationName(); }
+    static std::string_view animationOf(const Customer& guest) {
+        return guest.CustAnimation->get<SkeletonView>()->animationName();
+    }
 
-const Links<Customer>& atCounter() const { return kitchen->customerManager->customerOnTableList; }
+    const Links<Customer>& atCounter() const { return kitchen->customerManager->customerOnTableList; }
 };
 
 TEST_F(Customers, FourComeByTheClockAndThenOneForEachWhoLeaves) {
@@ -113,16 +115,18 @@ TEST_F(Customers, TheirLooksFollowTheVisit) {
 TEST_F(Customers, ADrinkIsCountedAsADishAndAsADrink) {
     open(recordFor(Counter::Diner, {{"D1", "F1"}}));
     ASSERT_TRUE(AutoPlayer(game).playLevel());
-    const std::pair<Key, int> counts[] = {{"DishServingCounter", 2}, {"dishServingCounterForAchive", 2}, {"DRinkServingCounter", 1}, {"drinkServingCounterForAchive", 1}, {"CustomerServingCounter", 1}, {"TotalCustomersServed", 1}};
+    const std::pair<Key, int> counts[] = {{"DishServingCounter", 2},     {"dishServingCounterForAchive", 2},
+                                          {"DRinkServingCounter", 1},    {"drinkServingCounterForAchive", 1},
+                                          {"CustomerServingCounter", 1}, {"TotalCustomersServed", 1}};
     for (const auto& [key, count] : counts) EXPECT_EQ(store().getInt(key), count) << key;
 }
 
 TEST_F(Customers, AGlassInTheAirCannotBeServedAgain) {
     open(juiceBar(1, 2));
+    const Glass& glass = *scenes().find<Glass>();
     const Customer& guest = awaitOrder();
     tapJuice();
-    for (OrderServingScript* item : scenes().findAll<OrderServingScript>())
-        if (item->isSentToCustomer) game.tap(item->node());
+    for (int taps = 0; taps < 12; ++taps) game.tap(glass.node());
     EXPECT_EQ(guest.orderID, (Order{Customer::servedEntry, "D1"}));
 }
 
@@ -141,7 +145,8 @@ TEST_F(Customers, AnOrderThatFindsNoPlaceLeavesItsCharacterFreeAndIsOfferedAgain
     awaitOrder(3);
     ASSERT_TRUE(kitchen->customerManager->sendCustomerWithOrder({"A1"}, GameManager::Coins));
     game.advance(10); // past the fourth order's turn
-    EXPECT_EQ(std::ranges::count_if(kitchen->customerManager->customer, [](const auto& each) { return each->isSent; }), 4);
+    EXPECT_EQ(std::ranges::count_if(kitchen->customerManager->customer, [](const auto& each) { return each->isSent; }),
+              4);
     EXPECT_EQ(game.textOf("Remaining"), "2");
 
     tapJuice();

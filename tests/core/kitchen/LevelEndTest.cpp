@@ -73,7 +73,7 @@ TEST_F(LevelEnd, AnOrderCompletedAsTheClockRunsOutIsPaid) {
 
 class SideRule : public LevelEnd, public testing::WithParamInterface<int> {};
 
-TEST_P(SideRule, LosesALevelWhoseTargetIsMetWhateverFollows) {
+TEST_P(SideRule, LosesALevelWhoseTargetIsMet) {
     LevelRecord record = juiceBar(4);
     record.sideTarget = GetParam();
     record.targetCustomerTime = 120;
@@ -82,9 +82,22 @@ TEST_P(SideRule, LosesALevelWhoseTargetIsMetWhateverFollows) {
     tapJuice();
     game.advance(2);
     makeMistake(GetParam());
-    // Neither another kind of mistake nor the clock's verdict takes it back.
-    kitchen->setSideTargetStatus(GetParam() % 3 + 1);
-    kitchen->timeEndOfLevel();
+
+    expectOneLoss();
+}
+
+TEST_F(LevelEnd, NeitherAnotherMistakeNorTheVerdictTakesABrokenRuleBack) {
+    LevelRecord record = juiceBar(4);
+    record.sideTarget = ItemsEconomy::burnStatusNumber;
+    record.targetTime = 12;
+    open(record);
+    awaitOrder();
+    tapJuice();
+    // The clock has run out, and its verdict is due before the loss is.
+    ASSERT_TRUE(game.advanceUntil([&] { return kitchen->isTimeOut; }));
+    game.advance(3);
+    kitchen->setSideTargetStatus(ItemsEconomy::burnStatusNumber);
+    kitchen->setSideTargetStatus(ItemsEconomy::binStatusNumber);
     expectOneLoss();
 }
 
