@@ -29,7 +29,7 @@ void Clock::advance(Microseconds elapsed) {
     real.advance(elapsed, [] { return false; });
 
     // By index: a tween's own setter may start another.
-    for (std::size_t i = 0, count = tweens.size(); i < count; ++i) tweens[i]->sample();
+    for (std::size_t next = 0, count = tweens.size(); next < count;) tweens[next++]->sample();
     std::erase_if(tweens, [](const std::shared_ptr<TweenTask>& tween) { return tween->leaveListIfOver(); });
 }
 
