@@ -4,6 +4,7 @@
 #include "scenes/kitchen/Kitchen.h"
 #include "scenes/menu/Menu.h"
 #include "scenes/services/Services.h"
+#include "scenes/shop/ShopScenes.h"
 
 namespace saltmarrow {
 
@@ -11,6 +12,7 @@ void setUpGame() {
     addServices();
     defineMenuScenes();
     defineKitchenScenes();
+    setUpStoreSheet();
     addSaveWarning();
 }
 

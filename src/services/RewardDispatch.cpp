@@ -6,6 +6,9 @@
 #include "core/screens/GameComplete.h"
 #include "meta/energy/EnergyReminderRewardedManager.h"
 #include "meta/menu/MainMenuUI.h"
+#include "meta/rewards/OTDailyBonus.h"
+#include "meta/rewards/SpinWheel.h"
+#include "meta/shop/Shop.h"
 #include "services/CustomAnalytics.h"
 
 namespace saltmarrow {
@@ -31,14 +34,14 @@ struct Reward {
 };
 
 constexpr std::array<Reward, 9> rewards{{
-    {"ShopCheck", "RewardedVideo_Shop_Coins", nullptr},
+    {"ShopCheck", "RewardedVideo_Shop_Coins", tell<Shop>},
     {"MainMenucheck", "RewardedVideo_Home_Coins", tell<MainMenuUI>},
     {"GameComplete", "RewardedVideo_LevelComplete_2XCoins", tell<GameComplete>},
     {"GEMSREWARD", "RewardedVideo_GEMS", tellVideoReward},
-    {"DAILYSPINREWARDS", "RewardedVideo_DailyDouble_Reward", nullptr},
+    {"DAILYSPINREWARDS", "RewardedVideo_DailyDouble_Reward", tell<OTDailyBonus, &OTDailyBonus::giveDoubleReward>},
     {"COINSREWARDED", "RewardedVideo_Coins", tellVideoReward},
     {"TICKETSREWARDED", "RewardedVideo_Ticket", tellVideoReward},
-    {"SPINWHEEL", "SPINWHEEL_Reward", nullptr},
+    {"SPINWHEEL", "SPINWHEEL_Reward", tell<SpinWheel>},
     {"ENERGY", "Fill_ENERGY_Reward", tell<EnergyReminderRewardedManager>},
 }};
 } // namespace
@@ -49,7 +52,7 @@ void AdsManager::RewardedVideoComplete(std::string_view tag) {
     CustomAnalytics::logDesignEvent(reward->designEvent);
     // Some listeners check the stored tag again.
     GameConstants::checkForWatchVideo() = tag;
-    if (reward->grant) reward->grant(tag);
+    reward->grant(tag);
     GameConstants::checkForWatchVideo().clear();
 }
 

@@ -4,6 +4,7 @@
 #include "core/data/RemoteValues.h"
 #include "core/map/Launch.h"
 #include "core/map/LevelProgress.h"
+#include "meta/energy/StoredTime.h"
 
 namespace saltmarrow {
 
@@ -24,9 +25,16 @@ void winLevels(int lastLevel, int subLevels) {
     store().setInt(GameConstants::LevelNo, lastLevel);
 }
 
+void skipDailyRewards() {
+    storeTimeNow(GameConstants::dailySpinInMiliSecondsToStore);
+    storeTimeNow(GameConstants::subscriptionInMiliSecondsToStore);
+}
+
 void skipPopups() {
-    for (Key flag : {"isLevel12BoostDone", "DefaultSPinDoneX", GameConstants::SpinWheelTutorial})
+    for (Key flag :
+         {"isLevel12BoostDone", "DefaultSPinDoneX", "isThirdLevelBounusDone", GameConstants::SpinWheelTutorial})
         store().setInt(flag, 1);
+    skipDailyRewards();
     store().setInt("BoostRemoteInApp", RemoteValues::Get_NextOffer);
     store().setInt(keyOf("levelx_", LevelProgress::stars()), 1);
 }

@@ -11,6 +11,8 @@ namespace saltmarrow {
 void skipFirstLaunch();
 /// Wins that many sub-levels of each level from 1 to `lastLevel`, with their stars already counted.
 void winLevels(int lastLevel, int subLevels = 3);
+/// The daily bonus and the periodic reward have just been had.
+void skipDailyRewards();
 /// Marks the offers and news that the save has earned so far as seen, so that nothing opens by itself.
 void skipPopups();
 

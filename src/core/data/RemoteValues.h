@@ -23,6 +23,8 @@ struct RemoteValues {
     static constexpr int Get_NextOffer = 2;
     static constexpr int Get_NoOfBoosts = 6;
     static constexpr int Get_Gems = 50;
+    static constexpr int Get_Price = 999; ///< In cents.
+    static constexpr const char* GetInappValue_Title = "Black Friday";
 
     /// Not 0 in regions where interstitials that ask for the region check are skipped.
     static int Get_GeoValue();

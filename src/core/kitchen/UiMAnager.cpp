@@ -6,6 +6,7 @@
 #include "core/kitchen/TargetedScript.h"
 #include "core/kitchen/TimerOrCustomer.h"
 #include "core/kitchen/Tutorial.h"
+#include "core/screens/BackKeyButton.h"
 #include "core/screens/SoundManager.h"
 #include "services/AdsUtility.h"
 #include "services/CustomAnalytics.h"
@@ -116,6 +117,7 @@ void UiMAnager::clickOnPauseButton() {
 
 void UiMAnager::onBackKey() {
     const bool isCovered = scenes().find<Dialog>() || scenes().find<HoldsPlay>() || AdsUtility::isAdOnScreen();
+    if (BackKeyButton::pressTopmost()) return;
     if (gameManager->isGameCompleted || isCovered || leaving) return;
     gameManager->gamePlayUI->hide();
     SoundManager::buttonSound();

@@ -5,7 +5,7 @@
 
 namespace saltmarrow {
 
-enum class ShopTab { Coins, Gems };
+enum class ShopTab { Coins, Gems, Boosts };
 
 struct MapFeatures {
     // Upgrades and boosts.

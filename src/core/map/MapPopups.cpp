@@ -47,7 +47,6 @@ constexpr Motion motionOf(Popup popup) {
     return {};
 }
 
-constexpr Pop specialOfferOpening{0.8F, 0.3F, 1, 0.3F, Ease::OutBack};
 constexpr double secondsBetweenLooks = 0.2;
 
 constexpr Key isRemoteInAppStarted = "IsRemoteInAppStarted";

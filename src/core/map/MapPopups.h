@@ -32,6 +32,8 @@ enum class Popup {
 
 class MapPopups : public Component {
 public:
+    static constexpr Pop specialOfferOpening{0.8F, 0.3F, 1, 0.3F, Ease::OutBack};
+
     Link<LevelManager> levelManager;
     std::map<Popup, Link<Dialog>> dialogs;
     /// One of them is picked at random.

@@ -34,10 +34,6 @@ bool canPay() {
 int secondsSince(Key moment) {
     return secondsSinceMillisecond(storedTime(moment));
 }
-
-void storeNow(Key moment) {
-    store().setString(moment, std::to_string(gameClock().wallMilliseconds()));
-}
 } // namespace
 
 void EnergyHandler::calculateEnergy() {
@@ -74,7 +70,7 @@ void EnergyHandler::showEnergy() {
 void EnergyHandler::calculateTimerForRefillEnergy() {
     minForCountDown = energyRefillTimer * missingEnergy() - minDiffForAddingEnergytime;
     if (minForCountDown < 0) minForCountDown = secForCountDown = 0;
-    storeNow(energyTimeInMiliSecondsForDifference);
+    storeTimeNow(energyTimeInMiliSecondsForDifference);
     store().setInt(isEnergyTimeInMiliSecondsStoreForDifference, 1);
     store().setInt(isTimerRunningForEnergy, 1);
     // Saved at once, so that the countdown also survives a game that is killed.
@@ -113,7 +109,7 @@ void EnergyHandler::FullEnergy() {
 
 void EnergyHandler::saveEnergyValuesOnApllicationQuit() const {
     if (!store().isSet(isTimerRunningForEnergy)) return;
-    storeNow(energyTimeInMiliSecondsToStore);
+    storeTimeNow(energyTimeInMiliSecondsToStore);
     store().setInt(energyTimeToStore, minForCountDown * secondsPerMinute + secForCountDown);
 }
 

@@ -3,10 +3,13 @@
 #include "core/data/ItemsEconomy.h"
 #include "core/data/RemoteValues.h"
 #include "core/map/LevelManager.h"
+#include "core/map/MapPopups.h"
+#include "core/screens/BackKeyButton.h"
 #include "core/screens/SoundManager.h"
 #include "meta/energy/EnergyHandler.h"
 #include "meta/menu/Loading.h"
 #include "meta/menu/SettingsMenu.h"
+#include "meta/rewards/SpinWheel.h"
 #include "services/AdsManagerWrapper.h"
 #include "services/AdsUtility.h"
 #include "services/CustomAnalytics.h"
@@ -25,13 +28,14 @@ int openLevelsOfFirstWorld() {
 }
 } // namespace
 
-void MainMenuUI::onEnable() {
-    if (!SpinWheelParent) return;
-    const bool earned = store().getInt(GameConstants::levelNumber) > ItemsEconomy::SpinwheelAfterLevel;
-    SpinWheelParent->setActive(earned);
-    if (!earned || store().isSet(GameConstants::SpinWheelTutorial)) return;
-    SpinWheelTutorial->show();
-    SpinWheelGameplayBtnparent->setParent(*SpinWheelTopParentTutorial);
+void MainMenuUI::showWheelButton() {
+    SpinWheelParent->setActive(SpinWheel::isEarned());
+    if (!SpinWheel::isEarned()) return;
+    levelManager->popups->whenClear([this] {
+        if (store().getInt(GameConstants::SpinWheelTutorial) != 0 || !SpinWheelParent->isShown()) return;
+        SpinWheelTutorial->show();
+        SpinWheelGameplayBtnparent->setParent(*SpinWheelTopParentTutorial);
+    });
 }
 
 void MainMenuUI::onStart() {
@@ -44,6 +48,7 @@ void MainMenuUI::onStart() {
     showCoins();
     showGems();
     showSplashOnce();
+    showWheelButton();
     tallyvane().ShowRateUsDialog(openLevelsOfFirstWorld());
 }
 
@@ -56,6 +61,7 @@ void MainMenuUI::showSplashOnce() {
 void MainMenuUI::onBackKey() {
     if (AdsUtility::isAdOnScreen()) return;
     if (isEscapPressed || splash->isActive() || loading->node().isActive()) return;
+    if (BackKeyButton::pressTopmost()) return;
     isEscapPressed = true;
     AdsUtility::showAd(false, "OnExit");
     clickOnAboutUsOrShop(exitDialogue);

@@ -58,12 +58,12 @@ public:
     void loadScene(int levelNumber);
 
     void onCreate() override { instance = this; }
-    void onEnable() override;
     void onStart() override;
     void onBackKey() override;
 
 private:
     void showSplashOnce();
+    void showWheelButton();
     Routine countTotal(WalletCounter* counter, const Balance* balance);
 };
 

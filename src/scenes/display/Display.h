@@ -22,7 +22,6 @@ void addTopBar(Node& parent, GameManager& game);
 void addWallet(Node& parent, GameManager& game);
 void addResultsScreens(Node& parent, GameManager& game);
 void addOfferDialog(Node& parent, GameManager& game);
-void addShopDialog(Node& parent, GameManager& game);
 void addRateDialog(GameManager& game);
 void addPauseDialogs(Node& parent, UiMAnager& display);
 void addWelcome(Node& parent, UiMAnager& display);

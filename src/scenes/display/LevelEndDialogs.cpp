@@ -30,12 +30,6 @@ void addOfferDialog(Node& parent, GameManager& game) {
     game.priceOfWarningDialogue = kit::labelOf(buy).node();
 }
 
-void addShopDialog(Node& parent, GameManager& game) {
-    const kit::Action close = kit::calls(game, &GameManager::clickOnCrossButtonOfShop);
-    game.shopDialogue =
-        kit::addDialog(parent, {.name = "ShopDialog", .title = "Shop", .size = {1500, 860}, .onClose = close}).dialog;
-}
-
 void addRateDialog(GameManager& game) {
     // It lies on the dim layer of the win that follows it.
     Node& dim = *game.gameComplete->levelCompleteScreen.dialogue->node().parent();

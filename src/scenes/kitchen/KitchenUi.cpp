@@ -3,6 +3,7 @@
 #include "core/data/ItemsEconomy.h"
 #include "core/kitchen/UiMAnager.h"
 #include "scenes/display/Display.h"
+#include "scenes/shop/ShopScenes.h"
 
 namespace saltmarrow {
 
@@ -16,6 +17,7 @@ void addKitchenUi(Node& root, GameManager& game) {
     addTutorial(layer, game);
     addTopBar(layer, game);
     addResultsScreens(layer, game);
+    addLevelCompleteOffer(layer, game);
     addOfferDialog(layer, game);
     addShopDialog(layer, game);
     addRateDialog(game);

@@ -10,8 +10,9 @@
 #include "meta/menu/SmallComponents.h"
 #include "platform/Notices.h"
 #include "scenes/GameScenes.h"
-#include "scenes/upgrades/UpgradeScenes.h"
 #include "scenes/services/Services.h"
+#include "scenes/shop/ShopScenes.h"
+#include "scenes/upgrades/UpgradeScenes.h"
 #include "services/consent/Consent.h"
 
 namespace saltmarrow {
@@ -54,6 +55,15 @@ void linkControllers(Menu& menu) {
     menu.popups.layers = {menu.dialogs, menu.alerts, menu.covers};
 }
 
+void addShopAndRewards(Menu& menu) {
+    Shop& shop = addShop(menu);
+    addCalendar(menu);
+    addWheel(menu);
+    addGiftBox(menu);
+    addDelivery(menu, shop);
+    addOffers(menu);
+}
+
 void buildMainMenu(Node& root) {
     Menu menu = addFrame(root);
     linkControllers(menu);
@@ -67,6 +77,7 @@ void buildMainMenu(Node& root) {
     addBuffet(menu);
     addWallet(menu);
     addVideoRewards(menu);
+    addShopAndRewards(menu);
     addWhatsNew(menu);
     addSettings(menu);
     addRateUsDialog(menu.dialogs);

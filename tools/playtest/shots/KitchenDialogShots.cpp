@@ -42,7 +42,8 @@ void beginFirstLevel(Session& game) {
 
 GameManager& playBonus(Session& game) {
     store().setInt(GameConstants::bunusLevelCheck, 1);
-    return play(game, [](LevelRecord& record) { record.targetTime = 0; }, 2140);
+    return play(
+        game, [](LevelRecord& record) { record.targetTime = 0; }, 2140);
 }
 
 // clang-format off
@@ -63,6 +64,8 @@ const Shots screens{
     {"results-appreciation", [](Session& game) { finish(game, play(game, {}, 180), 2.5); }},
     {"results-counting", [](Session& game) { finish(game, play(game, {}, 180), 3.9); }},
     {"results-win", [](Session& game) { finish(game, play(game, {}, 180), 8); }},
+    {"offer-level-complete", [](Session& game) { finish(game, play(game, {}, 180), 8); tapAndWait(game, "Offer"); }},
+    {"shop-kitchen", [](Session& game) { finish(game, play(game), 2); tapAndWait(game, "Buy"); }},
     {"results-missed", [](Session& game) { finish(game, play(game), 2); tapAndWait(game, "No", 3); }},
     {"results-side-rule", [](Session& game) {
         play(game, [](LevelRecord& record) { record.sideTarget = 2; }).setSideTargetStatus(2);

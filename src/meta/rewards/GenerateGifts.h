@@ -1,0 +1,40 @@
+// The gift box for a level's third star. Boxes hold currency and a boost by turns, once the player has stars enough.
+#pragma once
+
+#include "core/screens/Dialog.h"
+#include "meta/shop/Goods.h"
+
+namespace saltmarrow {
+
+class MainMenuUI;
+
+class GenerateGifts : public Component {
+public:
+    static constexpr Pop opening{0.95F, 1, 0.9F, 0.75F, Ease::OutBack};
+
+    Link<MainMenuUI> mainMenuUI;
+    Link<Dialog> BonusLevel3OonEachSubLevel;
+    /// Shows a gift leaving for the wallet.
+    std::function<void(Prize, Vec2 from)> celebrate;
+    // Made anew for each box. The gift rises, and the particles play, by being shown.
+    Link<Node> hint, particles, giftPicture, CollectRewardButton;
+    Link<Animation> wobble, cover;
+
+    Prize gift() const { return drawn; }
+
+    /// Draws the gift. A boost is granted at once; currency only when it is collected.
+    void ShowBonusLevel3OonEachSubLevel();
+    void OnBoxClicked();
+    void CollectReward();
+    void BonusLevel3OonEachSubLevelCross();
+
+private:
+    Routine reveal();
+
+    Prize drawn;
+    std::string eventOnCollecting;
+    bool isBoostBox = false;
+    Handle revealing;
+};
+
+} // namespace saltmarrow

@@ -1,0 +1,134 @@
+#include "meta/rewards/SpinWheel.h"
+
+#include "core/data/ItemsEconomy.h"
+#include "core/screens/SoundManager.h"
+#include "meta/menu/MainMenuUI.h"
+#include "meta/rewards/DailyWindow.h"
+#include "services/AdsUtility.h"
+
+#include <cmath>
+
+namespace saltmarrow {
+
+namespace {
+enum FreeSpin { NotYetOffered, Offered, Used };
+
+constexpr int shortestSpin = 6, longestSpin = 9;
+constexpr float quickestHalfTurn = 0.35F, slowestHalfTurn = 0.86F;
+constexpr float coastingSeconds = 2;
+constexpr Pop prizePop{1.1F, 0.3F, 1, 0.3F};
+
+int freeSpin() {
+    return store().getInt(GameConstants::SpinWheelTutorial);
+}
+} // namespace
+
+bool SpinWheel::isEarned() {
+    return store().getInt(GameConstants::levelNumber) > ItemsEconomy::SpinwheelAfterLevel;
+}
+
+bool SpinWheel::hasFreeSpin() {
+    return freeSpin() == Offered || (freeSpin() == NotYetOffered && isEarned());
+}
+
+void SpinWheel::initializeSpin() {
+    if (!store().firstTime(GameConstants::isDailySpinForFirstTime) && !dailyWindow::hasPassed()) return;
+    clickOnDailySpinButton();
+    dailyWindow::restart();
+}
+
+void SpinWheel::clickOnDailySpinButton() {
+    SoundManager::buttonSound();
+    SoundManager::popUpSound();
+    dailySpin->open(opening);
+    spin->rotation = 0;
+    CloseBtn->show();
+    freeSpinButton->setActive(hasFreeSpin());
+    videoSpinButton->setActive(!hasFreeSpin());
+    if (!hasFreeSpin()) return;
+    store().setInt(GameConstants::SpinWheelTutorial, Offered);
+    closeTutorial();
+}
+
+void SpinWheel::closeTutorial() {
+    mainMenuUI->SpinWheelGameplayBtnparent->setParent(*SpinWheelBtnOriginalParent);
+    mainMenuUI->SpinWheelTutorial->hide();
+}
+
+void SpinWheel::onClick() {
+    if (spinning) return;
+    if (freeSpin() == Offered) {
+        store().setInt(GameConstants::SpinWheelTutorial, Used);
+        return clickOnSpinbutton();
+    }
+    GameConstants::checkForWatchVideo() = videoTag;
+    AdsUtility::showRewardedVideo();
+}
+
+void SpinWheel::RewardedVideoComplete() {
+    // The player may have shut the wheel while the video was on its way.
+    if (!dailySpin->isOpen()) clickOnDailySpinButton();
+    clickOnSpinbutton();
+}
+
+void SpinWheel::clickOnSpinbutton() {
+    if (std::exchange(spinning, true)) return;
+    for (const Link<Node>& button : {freeSpinButton, videoSpinButton, CloseBtn}) button->hide();
+    run(SpinTheWheel());
+}
+
+Routine SpinWheel::SpinTheWheel() {
+    const auto randomTime = static_cast<float>(rng().range(shortestSpin, longestSpin + 1));
+    const float speed = -180 / rng().between(quickestHalfTurn, slowestHalfTurn);
+    const float steadySeconds = randomTime - coastingSeconds;
+    // Easing out over half the distance sets off at the same speed, so the wheel slows without a jerk.
+    tween(spin)
+        .rotateBy(speed * steadySeconds, steadySeconds, Ease::Linear)
+        .rotateBy(speed * coastingSeconds / 2, coastingSeconds, Ease::OutQuad);
+    Handle ticking = run(playSound());
+    co_await seconds(randomTime);
+
+    ticking.stop();
+    SoundManager::spinStopedSound();
+    co_await seconds(0.5);
+    claimRewardDialogue->open(prizePop);
+    SoundManager::popUpSound();
+}
+
+Routine SpinWheel::playSound() {
+    for (;;) {
+        SoundManager::spiningSound();
+        pointer->play();
+        co_await seconds(0.3);
+    }
+}
+
+std::size_t SpinWheel::spinnumber() const {
+    constexpr long count = segments.size();
+    return static_cast<std::size_t>((std::lround(spin->rotation / anglePerItem) % count + count) % count);
+}
+
+Prize SpinWheel::prize() const {
+    const int coins = balanceOf(Good::Coins).get();
+    return spinnumber() == doublingSegment && coins > 0 ? Prize{Good::Coins, coins} : segments[spinnumber()];
+}
+
+void SpinWheel::giveReward() {
+    if (!claimRewardDialogue->close(prizePop, [this] { clickOnCrossButton(); })) return;
+    spinning = false;
+    const Prize won = prize();
+    won.grant();
+    spinnumber() == 0 ? SoundManager::coinsAddSound() : SoundManager::sparckleSound();
+    SoundManager::popUpSound();
+    mainMenuUI->showGems();
+    mainMenuUI->showCoins();
+    celebrate(won, claimRewardDialogue->node().worldPosition());
+}
+
+void SpinWheel::clickOnCrossButton() {
+    SoundManager::buttonSound();
+    SoundManager::popUpSound();
+    dailySpin->close({0.75F, 0, 0.3F, 0.3F});
+}
+
+} // namespace saltmarrow

@@ -1,0 +1,63 @@
+// The prize wheel. A spin costs a video, except for the first, which is offered after level 3.
+#pragma once
+
+#include "core/screens/Dialog.h"
+#include "meta/shop/Goods.h"
+
+namespace saltmarrow {
+
+class MainMenuUI;
+
+class SpinWheel : public Component {
+public:
+    static constexpr const char* videoTag = "SPINWHEEL";
+    static constexpr Pop opening{0.75F, 0.3F};
+    /// Clockwise from the pointer, with the wheel at rest.
+    static constexpr std::array<Prize, 8> segments{{{Good::Coins, 300},
+                                                    {Good::Gems, 30},
+                                                    {Good::Gems, 20},
+                                                    {Good::Coins, 100},
+                                                    {Good::NoBurn, 1},
+                                                    {Good::InstantCook, 1},
+                                                    {Good::Coins, 500},
+                                                    {Good::HappyCustomer, 1}}};
+    /// This one doubles the player's coins, and gives its own amount only to an empty purse.
+    static constexpr std::size_t doublingSegment = 3;
+    static constexpr float anglePerItem = 360.F / segments.size();
+
+    Link<MainMenuUI> mainMenuUI;
+    Link<Dialog> dailySpin, claimRewardDialogue;
+    /// Where the map's button goes back to from above its first-time overlay.
+    Link<Node> SpinWheelBtnOriginalParent;
+    /// Shows a prize leaving for the wallet.
+    std::function<void(Prize, Vec2 from)> celebrate;
+    // These are empty until the wheel has first been opened.
+    Link<Node> spin, CloseBtn, freeSpinButton, videoSpinButton;
+    Link<Animation> pointer;
+
+    static bool isEarned();
+    static bool hasFreeSpin();
+    /// What the segment under the pointer is worth.
+    Prize prize() const;
+
+    /// Opens the wheel, if it is time.
+    void initializeSpin();
+    void clickOnDailySpinButton();
+    void closeTutorial();
+    /// The spin button, in either of its looks.
+    void onClick();
+    void RewardedVideoComplete();
+    void giveReward();
+    void clickOnCrossButton();
+
+private:
+    void clickOnSpinbutton();
+    Routine SpinTheWheel();
+    Routine playSound();
+    std::size_t spinnumber() const;
+
+    /// From the start of a spin until its prize is claimed.
+    bool spinning = false;
+};
+
+} // namespace saltmarrow
