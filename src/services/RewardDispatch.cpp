@@ -41,7 +41,7 @@ constexpr std::array<Reward, 9> rewards{{
     {"DAILYSPINREWARDS", "RewardedVideo_DailyDouble_Reward", tell<OTDailyBonus, &OTDailyBonus::giveDoubleReward>},
     {"COINSREWARDED", "RewardedVideo_Coins", tellVideoReward},
     {"TICKETSREWARDED", "RewardedVideo_Ticket", tellVideoReward},
-    {"SPINWHEEL", "SPINWHEEL_Reward", tell<SpinWheel>},
+    {"SPINWHEEL", "SPINWHEEL_Reward", tell<RewardSpinWheel>},
     {"ENERGY", "Fill_ENERGY_Reward", tell<EnergyReminderRewardedManager>},
 }};
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(BoostButtons, TooFewGemsOrALockChangeNothing) {
     EXPECT_EQ(game.textOf("Reason"), "Unlocks at Level 7");
     tap({"LockedBoost/Close", "StoveBoost"});
     EXPECT_EQ(game.textOf("Missing/Amount"), "1");
-    tap({"BuyBoost/GetMore"});
+    tap({"BuyBoost/GetMore", "ShopDialog/Close"});
     EXPECT_EQ(store().all(), before);
 }
 

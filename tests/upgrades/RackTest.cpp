@@ -59,7 +59,7 @@ TEST_F(Rack, NothingIsSoldForTooFewCoinsOrBeforeItsLevel) {
     tap({"LockedUpgrade/OK"});
     shopper.pick("SteakUpgrade");
     EXPECT_EQ(game.textOf("Missing/Amount"), "1");
-    tap({"BuyUpgrade/GetMore"});
+    tap({"BuyUpgrade/GetMore", "ShopDialog/Close"});
     EXPECT_EQ(store().all(), before);
 }
 

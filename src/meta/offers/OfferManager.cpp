@@ -17,7 +17,7 @@ std::filesystem::path offerFile() {
     return application().dataFolder / "Offer.json";
 }
 
-bool writeOfferFile(std::string_view text) {
+bool writeDataOnNewCreateFile(std::string_view text) {
     const bool written = writeFile(offerFile(), text);
     if (!written) logWarning("Cannot write Offer.json");
     return written;
@@ -29,24 +29,33 @@ void OfferManager::onStart() {
 }
 
 void OfferManager::getLatestData() {
-    const bool isCopied = store().getInt(GameConstants::isDataLoadedForOfferItems) != 0;
-    const std::optional<std::string> text = isCopied ? readFile(offerFile()) : findTextAsset("data/Offer.json");
-    isReady = true;
-    if (!text) return logWarning("Cannot find file!");
-    parse(*text);
-    if (!isCopied && writeOfferFile(*text)) store().setInt(GameConstants::isDataLoadedForOfferItems, 1);
+    if (store().getInt(GameConstants::isDataLoadedForOfferItems) != 0) return LoadAchievementsData();
+    if (const auto text = LoadAndStorDataToDevice(); text && writeDataOnNewCreateFile(*text))
+        store().setInt(GameConstants::isDataLoadedForOfferItems, 1);
 }
 
-void OfferManager::parse(const std::string& dataAsJson) {
+std::optional<std::string> OfferManager::LoadAndStorDataToDevice() {
+    std::optional<std::string> text = findTextAsset("data/Offer.json");
+    parse(text);
+    return text;
+}
+
+void OfferManager::LoadAchievementsData() {
+    parse(readFile(offerFile()));
+}
+
+void OfferManager::parse(const std::optional<std::string>& dataAsJson) {
+    isReady = true;
+    if (!dataAsJson) return logWarning("Cannot find file!");
     try {
-        item_data = nlohmann::json::parse(dataAsJson).get<DialogBase>();
+        item_data = nlohmann::json::parse(*dataAsJson).get<DialogBase>();
     } catch (const nlohmann::json::exception& fault) {
         logWarning("Ignoring Offer.json, which is damaged: {}", fault.what());
     }
 }
 
 void OfferManager::saveData() const {
-    writeOfferFile(nlohmann::json(item_data).dump(2));
+    writeDataOnNewCreateFile(nlohmann::json(item_data).dump(2));
 }
 
 } // namespace saltmarrow

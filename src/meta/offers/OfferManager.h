@@ -31,7 +31,9 @@ public:
 
 private:
     void getLatestData();
-    void parse(const std::string& dataAsJson);
+    std::optional<std::string> LoadAndStorDataToDevice();
+    void LoadAchievementsData();
+    void parse(const std::optional<std::string>& dataAsJson);
 };
 
 } // namespace saltmarrow

@@ -60,11 +60,14 @@ void GameSubscriptionHandler::GiveSubscriptionReward() {
     for (const Prize prize : reward.contents()) prize.grant();
     mainMenuUI->showCoins();
     CustomAnalytics::earn_virtual_currency("coins", reward.coins);
+    SubscriptionDelayStartOver();
+    clickOnCongratulationDialogue(reward);
+}
 
+void GameSubscriptionHandler::SubscriptionDelayStartOver() {
     storeTimeNow(GameConstants::subscriptionInMiliSecondsToStore);
     NotificationExample::ScheduleNotificationForSubscription();
     restart(countdown, TimerRunning());
-    clickOnCongratulationDialogue(reward);
 }
 
 void GameSubscriptionHandler::clickOnSubscriptionButton() {

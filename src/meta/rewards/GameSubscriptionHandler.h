@@ -42,6 +42,7 @@ public:
 
 private:
     void initializeSubscription();
+    void SubscriptionDelayStartOver();
     Routine TimerRunning();
 
     const Pack* lastGranted = nullptr;

@@ -75,7 +75,7 @@ void GenerateGifts::CollectReward() {
     celebrate(drawn, giftPicture->worldPosition());
     giftPicture->hide();
     CollectRewardButton->hide();
-    SoundManager::collectReward();
+    SoundManager::coinsCollectRewardSound();
 }
 
 void GenerateGifts::BonusLevel3OonEachSubLevelCross() {

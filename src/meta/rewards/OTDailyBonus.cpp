@@ -39,6 +39,10 @@ void OTDailyBonus::initializeSpin() {
 
     store().setInt(hasRewardedKey, 1);
     store().setInt(availableKey, 1);
+    schedualSpin();
+}
+
+void OTDailyBonus::schedualSpin() {
     clickOnDailySpinButton();
     dailyWindow::restart();
     NotificationExample::ScheduleNotificationForDailyBonus();
@@ -104,6 +108,10 @@ void OTDailyBonus::claim(int times) {
     day.halo->hide();
     tween(day.tick->setScale(0).show()).scale(1, 0.4F, Ease::OutBack);
     celebrate(prize, day.tick->worldPosition());
+    BonusforTommorrow();
+}
+
+void OTDailyBonus::BonusforTommorrow() {
     restart(speaking, ShowPopupMessege("happy"));
 }
 

@@ -53,7 +53,9 @@ public:
     void onStart() override;
 
 private:
+    void schedualSpin();
     void claim(int times);
+    void BonusforTommorrow();
     void UnlockAllItems();
     void showButtons();
     Routine ShowPopupMessege(const char* mood);

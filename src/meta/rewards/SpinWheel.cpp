@@ -32,7 +32,10 @@ bool SpinWheel::hasFreeSpin() {
 }
 
 void SpinWheel::initializeSpin() {
-    if (!store().firstTime(GameConstants::isDailySpinForFirstTime) && !dailyWindow::hasPassed()) return;
+    if (store().firstTime(GameConstants::isDailySpinForFirstTime) || dailyWindow::hasPassed()) schedualSpin();
+}
+
+void SpinWheel::schedualSpin() {
     clickOnDailySpinButton();
     dailyWindow::restart();
 }

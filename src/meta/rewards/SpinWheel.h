@@ -51,6 +51,7 @@ public:
     void clickOnCrossButton();
 
 private:
+    void schedualSpin();
     void clickOnSpinbutton();
     Routine SpinTheWheel();
     Routine playSound();
@@ -59,5 +60,8 @@ private:
     /// From the start of a spin until its prize is claimed.
     bool spinning = false;
 };
+
+/// The wheel answers its own spin button, and the video that pays for a spin.
+using RewardSpinWheel = SpinWheel;
 
 } // namespace saltmarrow

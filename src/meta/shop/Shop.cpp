@@ -46,10 +46,12 @@ int Shop::priceOf(Good boost) {
 void Shop::UpdateBoostValues() {
     showAmount(coins.text, Good::Coins);
     showAmount(gems.text, Good::Gems);
-    for (const BoostShelf& shelf : shelves) {
-        showAmount(shelf.stock, shelf.boost);
-        shelf.disableButton->setActive(!canAfford(shelf.boost));
-    }
+    for (const BoostShelf& shelf : shelves) showAmount(shelf.stock, shelf.boost);
+    UpdateEnableDisableButtons();
+}
+
+void Shop::UpdateEnableDisableButtons() {
+    for (const BoostShelf& shelf : shelves) shelf.disableButton->setActive(!canAfford(shelf.boost));
 }
 
 void Shop::clickOnEnableMode(ShopTab tab) {

@@ -54,6 +54,7 @@ public:
 
 private:
     void UpdateBoostValues();
+    void UpdateEnableDisableButtons();
     void deliver(const Pack& pack) override;
     void receive(Prize prize) override;
     void flyTo(const Purse& purse);

@@ -29,7 +29,7 @@ TEST_P(FirstMinutes, LeadThroughTwoWinsAndSurviveARestart) {
     ASSERT_NO_FATAL_FAILURE(winAndReturn());
 
     EXPECT_FALSE(game.shows("Splash"));
-    tap({"WhatsNew/Next", "WhatsNew/Next", "WhatsNew/Next", "WhatsNew/Done"});
+    tap({"DailyBonus/Close", "WhatsNew/Next", "WhatsNew/Next", "WhatsNew/Next", "WhatsNew/Done"});
     while (game.shows("Close")) tap({"Close"});
     EXPECT_EQ(game.textOf("StarTotal"), "1");
     tap({"Settings", "Music", "Language", "Turkish", "Level 1"});

@@ -122,6 +122,7 @@ TEST_F(Map, TurnsOldKeysIntoStarsOnce) {
 TEST_F(Map, OpensPopupsOneAtATimeAndNeverOverALevel) {
     store().setInt("ConsentValue", 2);
     store().setInt("TutorialStart", 1);
+    skipDailyRewards();
     openMap(game);
     popups().whenClear([] { popups().show(Popup::Settings); });
     game.advance(5);

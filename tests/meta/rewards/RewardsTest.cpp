@@ -1,0 +1,127 @@
+#include "meta/WalletFixture.h"
+#include "meta/energy/StoredTime.h"
+#include "playtest/AdSetup.h"
+
+namespace saltmarrow {
+namespace {
+
+struct Rewards : WalletFixture {
+    /// Keeps the daily delivery out of the way.
+    void comeBackForTheCalendar(double seconds) {
+        game.restart(seconds);
+        storeTimeNow(GameConstants::subscriptionInMiliSecondsToStore);
+        returnToMap();
+        game.advance(1);
+    }
+};
+
+TEST_F(Rewards, TheCalendarPaysOnceADayAndRepeatsItsLastDay) {
+    const Gain days[] = {{300}, {.gems = 30}, {.gems = 20}, {.noBurn = 1}, {.instant = 1}, {.happy = 1}, {500}, {500}};
+    arrive();
+    for (const Gain& reward : days) {
+        comeBackForTheCalendar(23.9 * hour);
+        EXPECT_FALSE(game.shows("DailyBonus"));
+        comeBackForTheCalendar(0.1 * hour);
+        tapInHaste("DailyBonus/Claim");
+        EXPECT_EQ(gained(), reward);
+        comeBackForTheCalendar(1);
+        tap({"Daily"});
+        EXPECT_FALSE(game.shows("DailyBonus/Claim"));
+    }
+}
+
+TEST_F(Rewards, AWatchedVideoDoublesTheDayAndAClosedOneLeavesItUnclaimed) {
+    arrive();
+    comeBackForTheCalendar(24 * hour);
+    tap({"DailyBonus/Double"});
+    closeAd(game);
+    game.advance(5);
+    EXPECT_EQ(gained(), Gain());
+    game.tap("DailyBonus/Double");
+    watchVideo(game);
+    EXPECT_EQ(gained(), Gain{600});
+    EXPECT_FALSE(game.shows("DailyBonus/Claim"));
+}
+
+/// The number of the wheel's highest picture, counted clockwise as they were put on it.
+int segmentAtTheTop(const Node& face) {
+    const auto heightOf = [](const Node* spoke) { return spoke->child(0).worldPosition().y; };
+    return std::ranges::max(face.children(), {}, heightOf)->siblingIndex();
+}
+
+TEST_F(Rewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
+    arrive([] { coins.add(250); });
+    std::set<int> segmentsSeen;
+    for (int spins = 0; spins < 80 && segmentsSeen.size() < 8; ++spins) {
+        // Only the first spin is free.
+        tap({"Wheel"});
+        game.tap("Spin");
+        if (spins > 0) watchVideo(game);
+        ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("WheelPrize/Claim"); }));
+        game.advance(1);
+
+        const Gain segments[] = {{300},         {.gems = 30},   {.gems = 20}, {coins.get()},
+                                 {.noBurn = 1}, {.instant = 1}, {500},        {.happy = 1}};
+        const int segment = segmentAtTheTop(*game.find("SpinWheel/Face"));
+        tapInHaste("WheelPrize/Claim");
+        EXPECT_EQ(gained(), segments[segment]) << segment;
+        segmentsSeen.insert(segment);
+    }
+    EXPECT_EQ(segmentsSeen.size(), 8U);
+
+    tap({"Wheel", "Spin"});
+    closeAd(game);
+    game.advance(15);
+    EXPECT_FALSE(game.shows("WheelPrize"));
+}
+
+TEST_F(Rewards, GiftsAreCurrencyAndABoostByTurns) {
+    const std::map<std::string, Gain> gifts{
+        {"250 Coins", {250}},          {"10 Gems", {.gems = 10}},           {"x1 Tickets", {.tickets = 1}},
+        {"x1 No Burn", {.noBurn = 1}}, {"x1 Happy Customers", {.happy = 1}}, {"x1 Instant Cook", {.instant = 1}},
+        {"x1 Double Coins", {.doubleCoins = 1}}};
+    std::set<std::string> giftsSeen;
+    arrive();
+    for (int level = 32; level < 100 && giftsSeen.size() < gifts.size(); ++level) {
+        winLevels(level - 1);
+        skipPopups();
+        store().setInt(keyOf(keyOf(GameConstants::levelNumber, GameConstants::subLevels), level), 3);
+        returnToMap();
+        while (!game.shows("GiftBox") && game.shows("Close")) tap({"Close"});
+        game.advance(2);
+        tap({"Box"});
+        const std::string gift = game.textOf("GiftBox/Gift");
+        tapInHaste("GiftBox/Collect");
+        const Gain gain = gained();
+        ASSERT_TRUE(gifts.contains(gift)) << gift;
+        EXPECT_EQ(gain, gifts.at(gift));
+        EXPECT_EQ(gain.coins + gain.gems + gain.tickets > 0, level % 2 == 0);
+        giftsSeen.insert(gift);
+    }
+    EXPECT_EQ(giftsSeen.size(), gifts.size());
+}
+
+TEST_F(Rewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
+    const Gain delivery = Gain{1000}.withBoosts(2);
+    arrive();
+    comeBackAfter(10 * hour);
+    EXPECT_TRUE(game.textOf("DeliveryTimer").starts_with("13:59:")) << game.textOf("DeliveryTimer");
+
+    game.skipWallClock(14 * hour);
+    game.advance(1.1);
+    game.tap("ClaimDelivery");
+    game.advance(5);
+    tapInHaste("Delivered/Collect");
+    EXPECT_EQ(gained(), delivery);
+    EXPECT_TRUE(game.textOf("DeliveryTimer").starts_with("23:59:"));
+
+    comeBackAfter(25 * hour);
+    tap({"DailyBonus/Close"});
+    ASSERT_TRUE(game.advanceUntil([&] { return game.shows("Delivered"); }));
+    comeBackAfter(1);
+    game.advance(10);
+    EXPECT_EQ(gained(), delivery) << "it came by itself, and once";
+}
+
+} // namespace
+} // namespace saltmarrow
