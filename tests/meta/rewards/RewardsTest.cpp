@@ -5,7 +5,7 @@
 namespace saltmarrow {
 namespace {
 
-struct Rewards : WalletFixture {
+struct FreeRewards : WalletFixture {
     /// Keeps the daily delivery out of the way.
     void comeBackForTheCalendar(double seconds) {
         game.restart(seconds);
@@ -15,7 +15,7 @@ struct Rewards : WalletFixture {
     }
 };
 
-TEST_F(Rewards, TheCalendarPaysOnceADayAndRepeatsItsLastDay) {
+TEST_F(FreeRewards, TheCalendarPaysOnceADayAndRepeatsItsLastDay) {
     const Gain days[] = {{300}, {.gems = 30}, {.gems = 20}, {.noBurn = 1}, {.instant = 1}, {.happy = 1}, {500}, {500}};
     arrive();
     for (const Gain& reward : days) {
@@ -30,7 +30,7 @@ TEST_F(Rewards, TheCalendarPaysOnceADayAndRepeatsItsLastDay) {
     }
 }
 
-TEST_F(Rewards, AWatchedVideoDoublesTheDayAndAClosedOneLeavesItUnclaimed) {
+TEST_F(FreeRewards, AWatchedVideoDoublesTheDayAndAClosedOneLeavesItUnclaimed) {
     arrive();
     comeBackForTheCalendar(24 * hour);
     tap({"DailyBonus/Double"});
@@ -49,7 +49,7 @@ int segmentAtTheTop(const Node& face) {
     return std::ranges::max(face.children(), {}, heightOf)->siblingIndex();
 }
 
-TEST_F(Rewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
+TEST_F(FreeRewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
     arrive([] { coins.add(250); });
     std::set<int> segmentsSeen;
     for (int spins = 0; spins < 80 && segmentsSeen.size() < 8; ++spins) {
@@ -75,11 +75,14 @@ TEST_F(Rewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
     EXPECT_FALSE(game.shows("WheelPrize"));
 }
 
-TEST_F(Rewards, GiftsAreCurrencyAndABoostByTurns) {
-    const std::map<std::string, Gain> gifts{
-        {"250 Coins", {250}},          {"10 Gems", {.gems = 10}},           {"x1 Tickets", {.tickets = 1}},
-        {"x1 No Burn", {.noBurn = 1}}, {"x1 Happy Customers", {.happy = 1}}, {"x1 Instant Cook", {.instant = 1}},
-        {"x1 Double Coins", {.doubleCoins = 1}}};
+TEST_F(FreeRewards, GiftsAreCurrencyAndABoostByTurns) {
+    const std::map<std::string, Gain> gifts{{"250 Coins", {250}},
+                                            {"10 Gems", {.gems = 10}},
+                                            {"x1 Tickets", {.tickets = 1}},
+                                            {"x1 No Burn", {.noBurn = 1}},
+                                            {"x1 Happy Customers", {.happy = 1}},
+                                            {"x1 Instant Cook", {.instant = 1}},
+                                            {"x1 Double Coins", {.doubleCoins = 1}}};
     std::set<std::string> giftsSeen;
     arrive();
     for (int level = 32; level < 100 && giftsSeen.size() < gifts.size(); ++level) {
@@ -101,7 +104,7 @@ TEST_F(Rewards, GiftsAreCurrencyAndABoostByTurns) {
     EXPECT_EQ(giftsSeen.size(), gifts.size());
 }
 
-TEST_F(Rewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
+TEST_F(FreeRewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
     const Gain delivery = Gain{1000}.withBoosts(2);
     arrive();
     comeBackAfter(10 * hour);

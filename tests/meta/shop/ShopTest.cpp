@@ -24,17 +24,20 @@ struct Packs : WalletFixture {
 TEST_F(Packs, OfTheShopHoldWhatTheySay) {
     arrive();
     tap({"Shop"});
-    for (const int amount : {300, 500, 1000, 3000, 5000, 10000}) expectToBuy(keyOf("coinPackOf", amount), {.coins = amount});
+    for (const int amount : {300, 500, 1000, 3000, 5000, 10000})
+        expectToBuy(keyOf("coinPackOf", amount), {.coins = amount});
     tap({"GemsTab"});
     for (const int amount : {100, 500, 1000, 2000, 5000}) expectToBuy(keyOf("gemsPackOf", amount), {.gems = amount});
     EXPECT_EQ(game.textOf("OwnGems"), std::to_string(gems.get()));
 }
 
 TEST_F(Packs, OnOfferAreEachSoldOnceAndThenTheButtonGoes) {
-    std::map<std::string, Gain> unsold{
-        {"Beach Bucket", {500, 100}},           {"Pearl of a Deal", {1500, 500}},
-        {"Picnic Basket", Gain().withBoosts(4)}, {"Chef's Special", Gain().withBoosts(6)},
-        {"Harbour Crate", Gain().withBoosts(8)}, {"Captain's Chest", Gain().withBoosts(12)}};
+    std::map<std::string, Gain> unsold{{"Beach Bucket", {500, 100}},
+                                       {"Pearl of a Deal", {1500, 500}},
+                                       {"Picnic Basket", Gain().withBoosts(4)},
+                                       {"Chef's Special", Gain().withBoosts(6)},
+                                       {"Harbour Crate", Gain().withBoosts(8)},
+                                       {"Captain's Chest", Gain().withBoosts(12)}};
     arrive();
     while (!unsold.empty()) {
         tap({"Offer"});
@@ -68,8 +71,7 @@ TEST_F(Packs, BehindTheMapsOtherButtonsHoldWhatTheySay) {
     expectToBuy("Delivery/Buy", Gain{1000}.withBoosts(2));
     tap({"Delivered/Collect", "DeliveryTimer", "Mega"});
     expectToBuy("MegaDelivery/Buy", Gain{10000}.withBoosts(10));
-    tap({"Delivered/Collect", "Buffet"});
-    if (!game.shows("BuyTickets")) tap({"Table 1"});
+    tap({"Delivered/Collect", "Buffet", "Table 1", "TicketsPopup/Buy"});
     expectToBuy("BuyTicketsPopup/Buy", {.tickets = 10});
 }
 
