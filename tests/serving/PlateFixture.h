@@ -1,34 +1,24 @@
 // A real counter, worked by taps, for the tests of plates and add-ons.
 #pragma once
 
-#include "core/data/ItemsEconomy.h"
-#include "core/kitchen/Customer.h"
-#include "core/kitchen/CustomerManager.h"
-#include "core/kitchen/GameManager.h"
-#include "core/kitchen/PowerUp.h"
-#include "playtest/KitchenSetup.h"
 #include "serving/plates/PlateManager.h"
 #include "serving/plates/ServingPlate.h"
 #include "stations/stoves/CookingItem.h"
 #include "stations/stoves/Stove.h"
 #include "stations/stoves/StoveManager.h"
-
-#include <gtest/gtest.h>
+#include "support/KitchenTest.h"
 
 #include <sstream>
 
 namespace saltmarrow {
 
-class PlateBench {
-public:
+struct PlateBench : KitchenBench {
     using Names = std::vector<std::string>;
     static constexpr const char* nothingOnAPlate = "D1";
     static constexpr double firstOrderSeconds = 6;
 
-    PlateBench() { skipIntroductions(); }
-
-    void open(LevelRecord record) {
-        level = openLevel(game, std::move(record));
+    void open(const LevelRecord& record) {
+        KitchenBench::open(record);
         game.advance(firstOrderSeconds);
     }
     /// With everything bought and one customer waiting.
@@ -45,26 +35,12 @@ public:
             if (food == foodKinds().end())
                 game.tap(name);
             else
-                game.tap(cook(food->food));
+                game.tap(cook(food->food).node());
             game.advance(0.25);
         }
     }
 
-    Node& cook(Food food) {
-        const Links<Stove> stoves = level->stoveManager->stovesOf(food);
-        const Link<Stove> stove = *std::ranges::find_if(stoves, [](const auto& each) { return each->isFree(); });
-        game.tap(kindOf(food).name);
-        EXPECT_TRUE(game.advanceUntil([&] { return stove->itemOnStove->isCooked; }));
-        return stove->itemOnStove->node();
-    }
-
-    void doubleTap(const Plate& plate) {
-        const Vec2 at = plate.node().worldPosition();
-        game.tap(at);
-        game.tap(at);
-    }
-
-    Plate& plate(PlateKind kind, std::size_t number = 0) const { return *level->plateManager->platesOf(kind).at(number); }
+    Plate& plate(PlateKind kind, std::size_t number = 0) const { return *kitchen->plateManager->platesOf(kind).at(number); }
 
     /// What the player sees on a plate, bottom first.
     static Names layersOn(const Plate& plate) {
@@ -73,14 +49,7 @@ public:
         return names;
     }
 
-    const Order& firstOrder() const { return level->customerManager->customerOnTableList.at(0)->orderID; }
-    long heard(const std::string& sound) const {
-        return std::ranges::count_if(game.sounds, [&](const std::string& clip) { return clip.starts_with(sound); });
-    }
-    void startAutoServe() { level->powerUps->autoServePowerUpisActive(); }
-
-    Session game;
-    Link<GameManager> level;
+    const Order& firstOrder() const { return kitchen->customerManager->customerOnTableList.at(0)->orderID; }
 };
 
 struct PlateFixture : testing::Test, PlateBench {};

@@ -1,4 +1,4 @@
-// A fixture for tests that play in a real kitchen, with the introductions out of the way.
+// What every test that plays in a real kitchen builds on, with the introductions out of the way.
 #pragma once
 
 #include "core/data/ItemsEconomy.h"
@@ -12,12 +12,11 @@
 namespace saltmarrow {
 
 class CookingItem;
-class Plate;
 enum class Food;
 
-class KitchenTest : public testing::Test {
-protected:
-    KitchenTest() { skipIntroductions(); }
+/// Apart from the fixture, so that each row of a table can have a game of its own.
+struct KitchenBench {
+    KitchenBench() { skipIntroductions(); }
 
     void open(const LevelRecord& record) { kitchen = openLevel(game, record); }
     /// A diner level in which everybody wants juice, which needs no cooking.
@@ -27,7 +26,7 @@ protected:
     Customer& awaitOrder(int count = 1);
     /// Waits for a full glass and taps it.
     void tapJuice();
-    /// Taps a food's source and waits until the copy is cooked.
+    /// Taps a food's source and waits until the copy, on the first free stove, is cooked.
     CookingItem& cook(Food food);
     /// Cooks a food and leaves it until it is burnt.
     CookingItem& burn(Food food);
@@ -37,12 +36,19 @@ protected:
     bool awaitScreen(std::string_view name, double limit = 120);
     /// How many of the three results screens are up.
     int resultsShown() const;
+    /// How often a sound has played, in any of its takes.
+    long timesHeard(std::string_view clip) const;
+    void startAutoServe() const;
 
     static int coins() { return ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.get(); }
+    static int gems() { return ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get(); }
+    static int energy() { return ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME.get(); }
     static int juicePrice() { return ItemsEconomy::PRICE_OF_COLD_DRINK.get(); }
 
     Session game;
     Link<GameManager> kitchen;
 };
+
+struct KitchenTest : testing::Test, KitchenBench {};
 
 } // namespace saltmarrow

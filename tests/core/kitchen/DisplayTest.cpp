@@ -90,7 +90,7 @@ TEST_F(Display, ABonusLevelCountsNothingDownAndIsLeftForFree) {
 TEST_F(Display, ALevelLostWhileThePauseOpensIsChargedOnce) {
     record.sideTarget = ItemsEconomy::burnStatusNumber;
     open();
-    level->setSideTargetStatus(record.sideTarget);
+    kitchen->setSideTargetStatus(record.sideTarget);
     game.advance(3.7);
     tap("Pause", 3);
     game.back();
@@ -124,10 +124,10 @@ TEST_F(Display, AComboGrowsWhileItsWindowIsOpenAndPaysBesideTheTarget) {
     record.targetTime = 0;
     open();
     game.advance(6);
-    Node& customer = level->customerManager->customerOnTableList.at(0)->node();
+    Node& customer = kitchen->customerManager->customerOnTableList.at(0)->node();
     const auto serve = [&] {
         const int before = coins();
-        level->uiManager->adComboCoins(price, customer);
+        kitchen->uiManager->adComboCoins(price, customer);
         return coins() - before;
     };
 
@@ -141,8 +141,8 @@ TEST_F(Display, AComboGrowsWhileItsWindowIsOpenAndPaysBesideTheTarget) {
     }
     for (int dish = 0; dish < 10; ++dish) serve();
     EXPECT_GT(coins(), 0);
-    EXPECT_EQ(level->getComboCoins(), coins());
-    EXPECT_EQ(level->currentCoins, 0);
+    EXPECT_EQ(kitchen->getComboCoins(), coins());
+    EXPECT_EQ(kitchen->currentCoins, 0);
 
     game.advance(13.1);
     EXPECT_FALSE(game.shows("ComboStar"));

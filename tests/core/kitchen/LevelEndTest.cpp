@@ -8,12 +8,10 @@ namespace saltmarrow {
 
 namespace {
 
-const Balance& gems = ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME;
-const Balance& energy = ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME;
 
 class LevelEnd : public KitchenTest {
 protected:
-    LevelEnd() { energy.add(5); }
+    LevelEnd() { ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME.add(5); }
 
     void binAPlate() {
         game.tap(cook(food).node());
@@ -35,8 +33,8 @@ protected:
         game.advance(60);
         EXPECT_EQ(resultsShown(), 1);
         EXPECT_FALSE(game.shows("OfferDialog"));
-        EXPECT_EQ(energy.get(), 4);
-        EXPECT_EQ(gems.get(), 0);
+        EXPECT_EQ(energy(), 4);
+        EXPECT_EQ(gems(), 0);
     }
 
     /// What gets burnt or binned.
@@ -130,7 +128,7 @@ TEST_P(SideRule, EndsEachBuffetAtOnceAndForFree) {
         game.advance(30);
         EXPECT_TRUE(kitchen->customerManager->customerOnTableList.empty());
         EXPECT_EQ(ItemsEconomy::CUSTOMER_SERVED_TABLE[table].get(), 1);
-        EXPECT_EQ(energy.get(), 5);
+        EXPECT_EQ(energy(), 5);
     }
 }
 
@@ -146,7 +144,7 @@ TEST_F(LevelEnd, ABuffetGoesOnPastItsOrders) {
 }
 
 TEST_F(LevelEnd, ExtraTimeIsChargedOnceAndCanWinTheLevel) {
-    gems.add(100);
+    ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(100);
     LevelRecord record = juiceBar(8);
     record.targetTime = 10;
     open(record);
@@ -155,13 +153,13 @@ TEST_F(LevelEnd, ExtraTimeIsChargedOnceAndCanWinTheLevel) {
     const int price = std::stoi(kitchen->priceOfWarningDialogue->label().text);
     EXPECT_TRUE(price >= 30 && price <= 39) << price;
     game.advance(2);
-    EXPECT_EQ(gems.get(), 100 - price);
+    EXPECT_EQ(gems(), 100 - price);
     EXPECT_EQ(game.textOf("Remaining"), "39");
     EXPECT_TRUE(AutoPlayer(game).playLevel());
 }
 
 TEST_F(LevelEnd, ExtraCustomersRepeatTheLastFourOrders) {
-    gems.add(100);
+    ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(100);
     LevelRecord record = recordFor(Counter::Diner, {{"A1"}, {"D1"}, {"D1"}, {"D1"}, {"D1"}});
     record.targetCoins = 4 * juicePrice();
     record.targetCustomerTime = 45;
@@ -226,9 +224,9 @@ TEST_F(LevelEnd, ABuffetLeavesThePlayersBoostsForTheNextLevel) {
 
 TEST_F(LevelEnd, ABonusLevelRepeatsItsOrdersUntilTheThirdBinAndEndsOnce) {
     store().setInt(GameConstants::bunusLevelCheck, 1);
-    gems.add(8);
+    ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.add(8);
     open(juiceBar(2));
-    EXPECT_EQ(energy.get(), 4);
+    EXPECT_EQ(energy(), 4);
     ASSERT_TRUE(AutoPlayer(game).playUntil([&] { return kitchen->currentCoins >= 5 * juicePrice(); }));
     for (int bins = 0; bins < 3; ++bins) {
         EXPECT_EQ(resultsShown(), 0);
@@ -237,12 +235,12 @@ TEST_F(LevelEnd, ABonusLevelRepeatsItsOrdersUntilTheThirdBinAndEndsOnce) {
     EXPECT_TRUE(game.shows("LevelOver"));
     game.sounds.clear();
     game.advance(400);
-    EXPECT_EQ(std::ranges::count_if(game.sounds, [](const auto& clip) { return clip.starts_with("levelFail"); }), 0);
+    EXPECT_EQ(timesHeard("levelFail"), 0);
 
     LevelRecord again = juiceBar(2);
     again.targetCustomerTime = 9;
     open(again);
-    EXPECT_EQ(gems.get(), 3);
+    EXPECT_EQ(gems(), 3);
     EXPECT_TRUE(awaitScreen("LevelOver")) << "three angry customers end it too";
 }
 

@@ -9,13 +9,13 @@ struct Results : DisplayFixture {
     void playFor(int earned) {
         open();
         earn(earned);
-        level->timeEndOfLevel();
+        kitchen->timeEndOfLevel();
         game.advance(5.1);
     }
     void reportEveryEnd() {
-        level->gameComplete->levelCompleted();
-        level->gameComplete->levelFailed(GameManager::TargetMissed);
-        level->gameComplete->levelOver();
+        kitchen->gameComplete->levelCompleted();
+        kitchen->gameComplete->levelFailed(GameManager::TargetMissed);
+        kitchen->gameComplete->levelOver();
         game.advance(5);
     }
 };
@@ -51,7 +51,7 @@ TEST_F(Results, AWinCelebratesCountsUpAndGrantsOnce) {
 TEST_F(Results, TheVideoPaysTheCoinsOnceMoreAndOnlyForItsOwnTag) {
     playFor(120);
     game.advance(8);
-    GameComplete& results = *level->gameComplete;
+    GameComplete& results = *kitchen->gameComplete;
     game.tap("Watch");
     closeAd(game);
     game.advance(1);
@@ -90,9 +90,9 @@ TEST_F(Results, ABuffetNamesItsMistakeKeepsTheScoreAndTakesNoEnergy) {
     const std::pair<GameManager::FailReason, const char*> mistakes[] = {
         {GameManager::ItemBurnt, "burnt"}, {GameManager::ItemBinned, "bin"}, {GameManager::CustomerAngry, "angry"}};
     for (const auto& [reason, word] : mistakes) {
-        level = openLevel(game, 122);
+        kitchen = openLevel(game, 122);
         store().setInt(GameConstants::servedCustomersForEndless, 7 + reason);
-        level->failBuffet(reason);
+        kitchen->failBuffet(reason);
         game.advance(2);
         EXPECT_NE(game.textOf("Reason").find(word), std::string::npos);
         EXPECT_EQ(store().getInt(GameConstants::customerServedTable2), 7 + reason);
@@ -107,7 +107,7 @@ TEST_F(Results, ABonusLevelPaysFiveGemsForEachWholeThousand) {
         open();
         const int before = gems();
         earn(earned);
-        level->bunusLevelOver();
+        kitchen->bunusLevelOver();
         reportEveryEnd();
         EXPECT_EQ(gems(), before + prize);
         EXPECT_EQ(game.textOf("Prize"), std::to_string(prize));

@@ -20,7 +20,7 @@ struct AddOns : PlateFixture {
         ItemsEconomy::level() = recordFor(counter, {{nothingOnAPlate}});
         ItemsEconomy::level().totalCustomerOfLevel = 1;
         game.open([builder](Node& root) { buildKitchen(root, builder); });
-        level = scenes().find<GameManager>();
+        kitchen = scenes().find<GameManager>();
     }
 
     double secondsUntil(const std::function<bool()>& done) {
@@ -35,12 +35,12 @@ TEST_F(AddOns, AppearWhenALevelUnlocksThemAndSparkleOnlyThen) {
     ASSERT_TRUE(game.shows("AdOn1"));
     EXPECT_FALSE(game.shows("AdOn2"));
     EXPECT_TRUE(game.shows("AdOn1/Sparkle"));
-    EXPECT_EQ(heard("upgradeItem"), 1);
+    EXPECT_EQ(timesHeard("upgradeItem"), 1);
 
     open(recordFor(Counter::Diner, {{"A1"}}));
     EXPECT_TRUE(game.shows("AdOn1"));
     EXPECT_FALSE(game.shows("AdOn1/Sparkle"));
-    EXPECT_EQ(heard("upgradeItem"), 1);
+    EXPECT_EQ(timesHeard("upgradeItem"), 1);
 }
 
 TEST_F(AddOns, TakeTheirLookAndPriceFromTheUpgrades) {
@@ -62,7 +62,7 @@ TEST_F(AddOns, GoToTheFirstPlateWithTheirSlotFreeOrAreLost) {
     EXPECT_EQ(plate(Kind::CakePlate, 0).idOfProduct, "C5");
     EXPECT_EQ(layersOn(plate(Kind::CakePlate, 1)), (Names{"cake/cake", "cake/cream-purple"}));
     EXPECT_TRUE(layersOn(plate(Kind::CakePlate, 2)).empty());
-    EXPECT_EQ(heard("errorBuzz"), 0);
+    EXPECT_EQ(timesHeard("errorBuzz"), 0);
 }
 
 TEST_F(AddOns, AToppingWithoutABurgerShakesTheBunsAndThePatties) {
@@ -77,7 +77,7 @@ TEST_F(AddOns, AToppingWithoutABurgerShakesTheBunsAndThePatties) {
 
 TEST_F(AddOns, SwitchedOffTheyIgnoreTapsButCanStillBeSent) {
     open(Counter::Diner);
-    VegitableManager& vegetables = level->addOnManager->vegitableManager;
+    VegitableManager& vegetables = kitchen->addOnManager->vegitableManager;
     vegetables.disableTouch();
     play("BunButton Patty AdOn1");
     EXPECT_EQ(plate(Kind::PattyPlate).idOfProduct, "A1");
@@ -102,7 +102,7 @@ TEST_F(AddOns, ACutTakesFiveSecondsAndFillsTheOpenSaucers) {
     EXPECT_NE(game.find("AdOn4_5")->image().sprite, atRest);
     game.tap("AdOn4_5");
     EXPECT_NEAR(secondsUntil([&] { return plate(Kind::FriesPlate).holds(PlateSlot::Main); }), 3, 0.1);
-    EXPECT_EQ(heard("chopping"), 1);
+    EXPECT_EQ(timesHeard("chopping"), 1);
     EXPECT_EQ(game.find("AdOn4_5")->image().sprite, atRest);
     EXPECT_EQ(layersOn(plate(Kind::FriesPlate, 1)), Names{"shawarma/fries"});
     EXPECT_TRUE(layersOn(plate(Kind::FriesPlate, 2)).empty());
@@ -133,7 +133,7 @@ TEST_F(AddOns, InstantCookingHurriesTheKnifeAndTheMixer) {
     play("Pratha Kabab");
     game.tap("AdOn4_3");
     EXPECT_EQ(plate(Kind::PrathaPlate).idOfProduct, "B2_2");
-    EXPECT_EQ(heard("chopping"), 0);
+    EXPECT_EQ(timesHeard("chopping"), 0);
 }
 
 TEST_F(AddOns, UncutFriesMayComeBeforeTheMeatButTheSauceMayNot) {

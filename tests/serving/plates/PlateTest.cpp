@@ -54,9 +54,9 @@ TEST(EveryPlate, LooksLikeItsOrderIsBinnedByADoubleTapAndComesBackEmpty) {
         for (const Node* layer : plate.parentOfItems->children())
             EXPECT_EQ(layer->image().sprite.name(), ProductsGame::getSprite(layer->name));
 
-        bench.doubleTap(plate);
+        bench.doubleTap(plate.node());
         bench.game.advance(0.7);
-        EXPECT_EQ(bench.level->sideTargetStatus, each.kind != Kind::ChiniesRicePlate);
+        EXPECT_EQ(bench.kitchen->sideTargetStatus, each.kind != Kind::ChiniesRicePlate);
         EXPECT_TRUE(bench.layersOn(plate).empty());
         EXPECT_EQ(plate.node().worldPosition(), home);
         EXPECT_TRUE(bench.game.canTap(plate.node()));
@@ -87,19 +87,19 @@ TEST_F(Plates, OnlyASecondMissWithinHalfASecondBins) {
         game.advance(0.6);
         game.tap(fish.node());
     }
-    EXPECT_EQ(heard("trash"), 0);
+    EXPECT_EQ(timesHeard("trash"), 0);
 
     game.advance(0.35);
     game.tap(fish.node());
     game.tap(fish.node());
-    EXPECT_EQ(heard("trash"), 1);
+    EXPECT_EQ(timesHeard("trash"), 1);
 }
 
 TEST_F(Plates, ASecondDishCostsWhatTheFirstDid) {
     open(Counter::Diner, {"F2", "F1"});
     play("Fish AdOn4 FishPlate0 Fish FishPlate0");
     game.advance(3);
-    EXPECT_EQ(level->currentCoins, 2 * ItemsEconomy::PRICE_OF_FISH.get() + ItemsEconomy::PRICE_OF_SAUCE.get());
+    EXPECT_EQ(kitchen->currentCoins, 2 * ItemsEconomy::PRICE_OF_FISH.get() + ItemsEconomy::PRICE_OF_SAUCE.get());
 }
 
 TEST_F(Plates, AFlyingPlateTakesNeitherTapsNorToppings) {
@@ -112,7 +112,7 @@ TEST_F(Plates, AFlyingPlateTakesNeitherTapsNorToppings) {
     game.tap(fish.node());
     game.tap(fish.node());
     game.tap("AdOn4");
-    EXPECT_EQ(heard("trash"), 0);
+    EXPECT_EQ(timesHeard("trash"), 0);
     EXPECT_EQ(layersOn(fish), Names{"fish/fish"});
 }
 
@@ -141,7 +141,7 @@ TEST_F(Plates, OneToldToWaitLongerOffersItselfAfterASecond) {
 TEST_F(Plates, OneFilledOnItsWayHomeStillServesItself) {
     open(Counter::Diner, {"F1", "F1", "B3"});
     play("Fish");
-    const Link<Node> second = cook(Food::Fish);
+    const Link<Node> second = cook(Food::Fish).node();
     startAutoServe();
     ASSERT_TRUE(game.advanceUntil([&] { return !plate(Kind::FishPlate).node().isActive(); }));
     game.tap(*second);
@@ -152,13 +152,13 @@ TEST_F(Plates, OneFilledOnItsWayHomeStillServesItself) {
 TEST_F(Plates, FoodWaitsOnItsStoveUntilAnotherPlateIsBought) {
     open(recordFor(Counter::Diner, {{nothingOnAPlate}}));
     play("Fish Fish");
-    EXPECT_FALSE(level->stoveManager->stovesOf(Food::Fish)[0]->isFree());
+    EXPECT_FALSE(kitchen->stoveManager->stovesOf(Food::Fish)[0]->isFree());
     EXPECT_FALSE(game.shows("FishPlate1"));
 
     store().setInt("UNLOCK_FISH_PLATE_2", 1);
     open(recordFor(Counter::Diner, {{nothingOnAPlate}}));
     play("Fish Fish");
-    EXPECT_TRUE(level->stoveManager->stovesOf(Food::Fish)[0]->isFree());
+    EXPECT_TRUE(kitchen->stoveManager->stovesOf(Food::Fish)[0]->isFree());
     EXPECT_FALSE(game.shows("FishPlate1"));
     EXPECT_EQ(plate(Kind::FishPlate, 2).idOfProduct, "F1");
     EXPECT_FALSE(plate(Kind::FishPlate, 2).lockOfPlate->isShown());
@@ -166,7 +166,7 @@ TEST_F(Plates, FoodWaitsOnItsStoveUntilAnotherPlateIsBought) {
 
 TEST_F(Plates, APattyNeedsABunAndTheTrayShakesToSaySo) {
     open(Counter::Diner);
-    const Link<Node> patty = cook(Food::Patty);
+    const Link<Node> patty = cook(Food::Patty).node();
     const Node& tray = *game.find("BunButton");
     const Vec2 rest = tray.position;
     game.tap(*patty);
@@ -174,7 +174,7 @@ TEST_F(Plates, APattyNeedsABunAndTheTrayShakesToSaySo) {
     EXPECT_NE(tray.position, rest);
     game.advance(0.5);
     EXPECT_EQ(tray.position, rest);
-    EXPECT_EQ(heard("errorBuzz"), 1);
+    EXPECT_EQ(timesHeard("errorBuzz"), 1);
 
     play("BunButton BunButton");
     game.tap(*patty);
@@ -182,7 +182,7 @@ TEST_F(Plates, APattyNeedsABunAndTheTrayShakesToSaySo) {
     EXPECT_EQ(layersOn(plate(Kind::PattyPlate, 1)), (Names{"burger/bun-bottom", "burger/bun-top"}));
 
     // The first plate loses its bun with its burger, so the next patty passes it by.
-    doubleTap(plate(Kind::PattyPlate));
+    doubleTap(plate(Kind::PattyPlate).node());
     play("Patty");
     EXPECT_TRUE(layersOn(plate(Kind::PattyPlate, 0)).empty());
     EXPECT_EQ(plate(Kind::PattyPlate, 0).parentOfItems->scale, (Vec2{1, 1}));
@@ -205,19 +205,19 @@ TEST_F(Plates, ShawarmaMeatNeedsBread) {
     open(Counter::Shawarma);
     play("ShawarmaMeat");
     EXPECT_TRUE(layersOn(plate(Kind::ShawarmaPlate)).empty());
-    EXPECT_FALSE(level->stoveManager->stovesOf(Food::ShawarmaMeat)[0]->isFree());
+    EXPECT_FALSE(kitchen->stoveManager->stovesOf(Food::ShawarmaMeat)[0]->isFree());
 }
 
 TEST_F(Plates, TheThirdBinEndsABonusLevelRiceIncluded) {
     store().setInt(GameConstants::bunusLevelCheck, 1);
     open(Counter::Grill);
     play("Shashlik ChiniesRice ChiniesRice");
-    doubleTap(plate(Kind::ShashlikPlate));
-    doubleTap(plate(Kind::ChiniesRicePlate, 0));
+    doubleTap(plate(Kind::ShashlikPlate).node());
+    doubleTap(plate(Kind::ChiniesRicePlate, 0).node());
     game.advance(1);
-    EXPECT_FALSE(level->isGameCompleted);
-    doubleTap(plate(Kind::ChiniesRicePlate, 1));
-    EXPECT_TRUE(level->isGameCompleted);
+    EXPECT_FALSE(kitchen->isGameCompleted);
+    doubleTap(plate(Kind::ChiniesRicePlate, 1).node());
+    EXPECT_TRUE(kitchen->isGameCompleted);
 }
 
 TEST_F(Plates, OnlyTheMandiSauceCatchesAPlateInFlight) {
@@ -245,11 +245,11 @@ TEST_F(Plates, EmptyingThemAllCostsNoBinAndSparesOneInFlight) {
     open(Counter::Diner, {"F1", "B3"});
     play("BunButton Patty Fish");
     game.tap("FishPlate0");
-    level->plateManager->doFreePlates();
+    kitchen->plateManager->doFreePlates();
     game.frame();
     EXPECT_TRUE(layersOn(plate(Kind::PattyPlate)).empty());
     EXPECT_EQ(layersOn(plate(Kind::FishPlate)), Names{"fish/fish"});
-    EXPECT_EQ(heard("trash"), 0);
+    EXPECT_EQ(timesHeard("trash"), 0);
 
     play("BunButton Patty");
     EXPECT_EQ(plate(Kind::PattyPlate).priceOfServingItem, ItemsEconomy::PRICE_OF_PATTY.get());

@@ -88,7 +88,7 @@ TEST_P(EveryMachine, TakesItsTimeAndEarnsItsPriceOnceHoweverOftenItIsTapped) {
     EXPECT_FALSE(game.canTap(portion)) << "in flight it lets taps through";
     game.advance(2.5);
     EXPECT_EQ(dishesServed(), 1);
-    EXPECT_EQ(manager->currentCoins, price);
+    EXPECT_EQ(kitchen->currentCoins, price);
 }
 
 TEST_P(EveryMachine, OneUpgradeOpensOneMorePlace) {
@@ -133,7 +133,7 @@ TEST_P(EveryMachine, AutoServeHandsOverWhatWasWaitingAndWhatIsMadeLater) {
     setGoing();
     game.advance(4);
     ASSERT_GE(readyCount(dish), 1);
-    manager->powerUps->autoServePowerUpisActive();
+    startAutoServe();
     ASSERT_TRUE(waitForOrders(1));
     game.advance(1);
     EXPECT_EQ(dishesServed(), 1);

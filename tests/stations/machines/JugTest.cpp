@@ -9,7 +9,7 @@ namespace {
 
 struct Jugs : testing::Test, MachineBench {
     Jugs() { store().setInt("timerOfJuicer", 4); }
-    Glass& glass(JugKind kind, std::size_t number) { return *manager->glassHolderManager->glassesOf(kind).at(number); }
+    Glass& glass(JugKind kind, std::size_t number) { return *kitchen->glassHolderManager->glassesOf(kind).at(number); }
 };
 
 TEST_F(Jugs, JuiceIsPouredSideBySideButTheCoffeeJugVisitsEachCupAndGoesHome) {
@@ -41,7 +41,7 @@ TEST_F(Jugs, EmptyUnwantedAndLockedGlassesAreNotServed) {
     game.advance(4);
     EXPECT_EQ(dishesServed(), 0);
 
-    manager->powerUps->autoServePowerUpisActive();
+    startAutoServe();
     game.advance(2);
     EXPECT_EQ(dishesServed(), 1) << "the two locked glasses hold nothing";
     EXPECT_TRUE(game.shows("Juicer/LockedGlass"));
@@ -74,7 +74,7 @@ TEST_F(Jugs, TheSoupButtonPassesOverAFullBowlAndALockedOneAtTheBuffetToo) {
     for (const int levelNumber : {89, 124}) {
         LevelRecord record = recordFor(Counter::Seafood, {{"L1"}, {"L1"}, {"L1"}});
         record.levelNumber = levelNumber;
-        manager = openLevel(game, record);
+        open(record);
         for (const int full : {0, 1}) {
             game.tap("SoupBreakFastJuicer");
             EXPECT_EQ(readyCount("S1"), full) << levelNumber;
@@ -90,7 +90,7 @@ TEST_F(Jugs, SoupWaitsForTheLemonDrinkLessonExceptAtTheBuffet) {
     for (const bool buffet : {false, true}) {
         LevelRecord record = recordFor(Counter::Seafood, {{"S1"}, {"S1"}, {"S1"}});
         if (buffet) record.levelNumber = 124;
-        manager = openLevel(game, record);
+        open(record);
         game.tap("SoupBreakFastJuicer");
         game.advance(4.3);
         EXPECT_EQ(readyCount("S1"), buffet ? 1 : 0);

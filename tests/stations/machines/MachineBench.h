@@ -1,29 +1,22 @@
 // A real counter, with the ways a test needs to watch and work its machines.
 #pragma once
 
-#include "core/kitchen/Customer.h"
-#include "core/kitchen/CustomerManager.h"
-#include "core/kitchen/GameManager.h"
-#include "core/kitchen/PowerUp.h"
-#include "playtest/KitchenSetup.h"
 #include "serving/holders/ReadyItem.h"
-
-#include <gtest/gtest.h>
+#include "support/KitchenTest.h"
 
 namespace saltmarrow {
 
-struct MachineBench {
-    MachineBench() { skipIntroductions(); }
-
+struct MachineBench : KitchenBench {
+    using KitchenBench::open;
     /// One more customer than `orders` comes, who is never served, so the level outlasts the test.
     void open(Counter counter, std::vector<Order> orders = {}) {
         orders.push_back({menuOf(counter).at(1)});
-        manager = openLevel(game, recordFor(counter, std::move(orders)));
+        open(recordFor(counter, std::move(orders)));
     }
 
     /// Those on the counter, full or empty, in the order of their places.
     std::vector<ReadyItem*> items(std::string_view dish) const {
-        std::vector<ReadyItem*> found = manager->node().parent()->getAll<ReadyItem>();
+        std::vector<ReadyItem*> found = kitchen->node().parent()->getAll<ReadyItem>();
         std::erase_if(found, [dish](const ReadyItem* item) { return item->dish().id != dish; });
         return found;
     }
@@ -34,19 +27,13 @@ struct MachineBench {
     }
     int readyCount(std::string_view dish) const { return static_cast<int>(ready(dish).size()); }
 
-    Customer& customer(std::size_t index) const { return *manager->customerManager->customerOnTableList.at(index); }
+    Customer& customer(std::size_t index) const { return *kitchen->customerManager->customerOnTableList.at(index); }
     bool waitForOrders(std::size_t count) {
         return game.advanceUntil([&] {
-            return manager->customerManager->customerOnTableList.size() >= count && !customer(count - 1).orderID.empty();
+            return kitchen->customerManager->customerOnTableList.size() >= count && !customer(count - 1).orderID.empty();
         });
     }
     static int dishesServed() { return store().getInt("DishServingCounter"); }
-    auto timesHeard(std::string_view clip) const {
-        return std::ranges::count_if(game.sounds, [clip](const std::string& sound) { return sound.starts_with(clip); });
-    }
-
-    Session game;
-    Link<GameManager> manager;
 };
 
 } // namespace saltmarrow

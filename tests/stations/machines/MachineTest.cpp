@@ -28,7 +28,7 @@ TEST_F(Makers, ASpareCakeFliesToTheBinWithoutBreakingTheNoBinRule) {
     store().setInt("timerOfCakeMaking", 2);
     LevelRecord record = recordFor(Counter::Diner, {{"A1"}});
     record.sideTarget = 2;
-    manager = openLevel(game, record);
+    open(record);
     for (int batch = 0; batch < 2; ++batch) {
         game.tap("CakeMaker");
         game.advance(2.2);
@@ -37,7 +37,7 @@ TEST_F(Makers, ASpareCakeFliesToTheBinWithoutBreakingTheNoBinRule) {
     EXPECT_LT((items("C1").back()->node().worldPosition() - game.find("Bin")->worldPosition()).length(), 200);
     game.advance(0.3);
     EXPECT_EQ(items("C1").size(), 1U);
-    EXPECT_FALSE(manager->sideTargetStatus);
+    EXPECT_FALSE(kitchen->sideTargetStatus);
 }
 
 TEST_F(Makers, FramesAreSpreadOverTheBatchInWholeSecondsOnRefillMachines) {
@@ -90,10 +90,10 @@ TEST_F(Makers, EmptyingTheCakeHoldersSparesACakeOnItsWayToACustomer) {
     game.tap("CakeMaker");
     ASSERT_TRUE(game.advanceUntil([&] { return readyCount("C1") == 3 && game.canTap("Cake"); }) && waitForOrders(1));
     game.tap("Cake");
-    manager->holderManager->doFreeSpaces();
+    kitchen->holderManager->doFreeSpaces();
     game.advance(3);
     EXPECT_TRUE(items("C1").empty());
-    EXPECT_EQ(manager->currentCoins, ItemsEconomy::PRICE_OF_CAKE.get());
+    EXPECT_EQ(kitchen->currentCoins, ItemsEconomy::PRICE_OF_CAKE.get());
 }
 
 TEST_F(Makers, FriesArePricedByTheLastOfTheirUpgradesThatTheSaveHolds) {
@@ -105,7 +105,7 @@ TEST_F(Makers, FriesArePricedByTheLastOfTheirUpgradesThatTheSaveHolds) {
         game.advance(1);
         game.tap("Fries");
         game.advance(3);
-        EXPECT_EQ(manager->currentCoins, price) << upgrade;
+        EXPECT_EQ(kitchen->currentCoins, price) << upgrade;
     }
 }
 

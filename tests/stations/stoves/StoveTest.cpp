@@ -1,12 +1,7 @@
-#include "core/data/ItemsEconomy.h"
-#include "core/kitchen/GameManager.h"
-#include "engine/Engine.h"
-#include "playtest/KitchenSetup.h"
 #include "stations/stoves/CookingItem.h"
 #include "stations/stoves/FrameStove.h"
 #include "stations/stoves/StoveManager.h"
-
-#include <gtest/gtest.h>
+#include "support/KitchenTest.h"
 
 #include <set>
 
@@ -34,15 +29,14 @@ LevelRecord levelFor(Food food) {
 }
 
 /// One food and its stoves, on their own counter.
-struct Cook {
-    explicit Cook(Food food) : kind(kindOf(food)), level(levelFor(food)) { skipIntroductions(); }
+struct StoveBench : KitchenBench {
+    explicit StoveBench(Food food) : kind(kindOf(food)), level(levelFor(food)) {}
 
     void open() {
-        openLevel(game, level);
+        KitchenBench::open(level);
         game.advance(1);
     }
     Stove& stove(int number = 0) const { return *game.find(keyOf(kind.stove.name, number))->get<Stove>(); }
-    GameManager& manager() const { return *stove().stoveManager->gameManager; }
     CookingItem& item() const { return *stove().itemOnStove; }
     void tapSource() { game.tap(kind.name); }
     bool waitTillCooked() {
@@ -58,7 +52,6 @@ struct Cook {
     }
     bool looks(std::string_view state) const { return look().find(state) != std::string::npos; }
 
-    Session game;
     const FoodKind& kind;
     LevelRecord level;
 };
@@ -66,7 +59,7 @@ struct Cook {
 TEST(Stoves, EveryKindCooksAndBurnsByItsStoredTimesAndIsClearedByATap) {
     for (const FoodKind& kind : foodKinds()) {
         SCOPED_TRACE(kind.name);
-        Cook cook(kind.food);
+        StoveBench cook(kind.food);
         kind.stove.cookingTime.set(5);
         kind.stove.burningTime.set(3);
         cook.open();
@@ -106,7 +99,7 @@ TEST(Stoves, NoTwoKindsShareAStoredTime) {
 
 TEST(Stoves, InstantFishLooksDoneAtOnceButAPattyStillTakesItsTimeToBrown) {
     for (const auto& [food, browning] : {std::pair{Food::Fish, 0.0}, {Food::Patty, 7.5}}) {
-        Cook cook(food);
+        StoveBench cook(food);
         cook.open();
         cook.stove().stoveManager->activeInstantCooking();
         cook.stove().stoveManager->saveBurntPowerUp();
@@ -121,7 +114,7 @@ TEST(Stoves, InstantFishLooksDoneAtOnceButAPattyStillTakesItsTimeToBrown) {
 }
 
 TEST(Stoves, FoodGoesToTheFirstFreeStoveThatIsBoughtOrNowhere) {
-    Cook cook(Food::Patty);
+    StoveBench cook(Food::Patty);
     store().setInt("UNLOCK_PATTY_STOVE_1", 2);
     store().setInt("UNLOCK_PATTY_STOVE_2", 1);
     cook.open();
@@ -140,7 +133,7 @@ TEST(Stoves, FoodGoesToTheFirstFreeStoveThatIsBoughtOrNowhere) {
 }
 
 TEST(Stoves, CookedFoodStopsBurningOnlyOnceAPlateTakesIt) {
-    Cook cook(Food::Fish);
+    StoveBench cook(Food::Fish);
     cook.open();
     cook.tapSource();
     ASSERT_TRUE(cook.waitTillCooked());
@@ -166,7 +159,7 @@ TEST(Stoves, NothingBurnsOnAStovesTutorialLevelOrUnderTheBoost) {
                             {Food::Shashlik, 21, false, false},
                             {Food::Shashlik, 22, false, true},
                             {Food::Poori, 55, true, false}}) {
-        Cook cook(test.food);
+        StoveBench cook(test.food);
         SCOPED_TRACE(keyOf(cook.kind.name, test.level));
         cook.level.levelNumber = test.level;
         store().setInt(GameConstants::autoOfStoves, test.boost);
@@ -182,7 +175,7 @@ TEST(Stoves, FoodThatIsDoneBeforeItsFramesLooksCookedAndNotBurnt) {
     // The poori's frames take four seconds, the others' one.
     for (const auto& [food, time] :
          {std::pair{Poori, 0}, {Poori, 1}, {Poori, 3}, {Jalaibi, 0}, {ShawarmaBread, 0}, {ShawarmaMeat, 0}}) {
-        Cook cook(food);
+        StoveBench cook(food);
         SCOPED_TRACE(keyOf(cook.kind.name, time));
         cook.kind.stove.cookingTime.set(time);
         cook.kind.stove.burningTime.set(6);
@@ -196,32 +189,32 @@ TEST(Stoves, FoodThatIsDoneBeforeItsFramesLooksCookedAndNotBurnt) {
 
 TEST(Stoves, ABurnAndItsBinningEachBreakTheirOwnSideRule) {
     for (const int rule : {ItemsEconomy::burnStatusNumber, ItemsEconomy::binStatusNumber}) {
-        Cook cook(Food::Patty);
+        StoveBench cook(Food::Patty);
         cook.level.sideTarget = rule;
         cook.open();
         cook.tapSource();
         ASSERT_TRUE(cook.waitTillBurnt());
-        ASSERT_EQ(cook.manager().sideTargetStatus, rule == ItemsEconomy::burnStatusNumber);
-        if (cook.manager().sideTargetStatus) continue;
+        ASSERT_EQ(cook.kitchen->sideTargetStatus, rule == ItemsEconomy::burnStatusNumber);
+        if (cook.kitchen->sideTargetStatus) continue;
         cook.game.tap(cook.item().node());
         cook.game.advance(0.4);
-        EXPECT_TRUE(cook.manager().sideTargetStatus);
+        EXPECT_TRUE(cook.kitchen->sideTargetStatus);
     }
 }
 
 TEST(Stoves, FoodOnItsWayToTheBinTakesNoSecondTap) {
-    Cook cook(Food::Patty);
+    StoveBench cook(Food::Patty);
     cook.open();
     cook.tapSource();
     ASSERT_TRUE(cook.waitTillBurnt());
     const Link<Node> flying = cook.item().node();
     cook.game.sounds.clear();
     for (int tap = 0; tap < 3; ++tap) cook.game.tap(*flying);
-    EXPECT_EQ(std::ranges::count_if(cook.game.sounds, [](auto& clip) { return clip.starts_with("trash"); }), 1);
+    EXPECT_EQ(cook.timesHeard("trash"), 1);
 }
 
 TEST(Stoves, TheThirdBurntItemInTheBinEndsABonusLevel) {
-    Cook cook(Food::Patty);
+    StoveBench cook(Food::Patty);
     store().setInt(GameConstants::bunusLevelCheck, 1);
     cook.open();
     const GameManager& level = cook.manager();
@@ -235,7 +228,7 @@ TEST(Stoves, TheThirdBurntItemInTheBinEndsABonusLevel) {
 }
 
 TEST(Stoves, ACopyHasTheBoughtPicturesAndThePriceOfTheMoment) {
-    Cook cook(Food::Ghinga);
+    StoveBench cook(Food::Ghinga);
     store().setInt("UPGRADED_GHINGA_1", 1);
     store().setInt("UPGRADED_GHINGA_2", 1);
     cook.open();
@@ -247,7 +240,7 @@ TEST(Stoves, ACopyHasTheBoughtPicturesAndThePriceOfTheMoment) {
 }
 
 TEST(Stoves, TheRiceCookersLidLiftsForTheRice) {
-    Cook cook(Food::MandiRice);
+    StoveBench cook(Food::MandiRice);
     cook.open();
     cook.tapSource();
     EXPECT_EQ(cook.stove().cover->rotation, -20);
@@ -257,7 +250,7 @@ TEST(Stoves, TheRiceCookersLidLiftsForTheRice) {
 
 TEST(Stoves, EmptyingAStoveAtAnyMomentLeavesNothingRunning) {
     for (const double moment : {0.05, 2.0, 9.0}) {
-        Cook cook(Food::Patty);
+        StoveBench cook(Food::Patty);
         cook.open();
         cook.tapSource();
         const Link<CookingItem> patty = cook.item();
@@ -281,7 +274,7 @@ TEST(Stoves, FramesThatDoNotFitAreRefused) {
 }
 
 TEST(Stoves, SpreadingDosaDoesNotShowTheBurnGaugeOfTheOneBefore) {
-    Cook cook(Food::Dosa);
+    StoveBench cook(Food::Dosa);
     cook.open();
     cook.tapSource();
     ASSERT_TRUE(cook.waitTillBurnt());
