@@ -217,7 +217,7 @@ TEST(Stoves, TheThirdBurntItemInTheBinEndsABonusLevel) {
     StoveBench cook(Food::Patty);
     store().setInt(GameConstants::bunusLevelCheck, 1);
     cook.open();
-    const GameManager& level = cook.manager();
+    const GameManager& level = *cook.kitchen;
     for (int binned = 1; binned <= 3; ++binned) {
         cook.tapSource();
         ASSERT_TRUE(cook.waitTillBurnt());

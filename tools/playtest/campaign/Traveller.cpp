@@ -8,6 +8,7 @@
 #include "core/map/MapPopups.h"
 #include "meta/energy/EnergyHandler.h"
 #include "playtest/MapSetup.h"
+#include "playtest/WaysOut.h"
 
 #include <fmt/ranges.h>
 
@@ -17,9 +18,6 @@ namespace {
 
 constexpr double glanceSeconds = 0.5, patienceSeconds = 120;
 
-/// The buttons that lead on without taking or paying anything, in the order they are tried.
-constexpr const char* waysOut[] = {"Close", "Decline", "OK", "Done", "Next", "Home", "TitleScreen/Play"};
-
 } // namespace
 
 bool Traveller::isInKitchen() const {
@@ -28,14 +26,7 @@ bool Traveller::isInKitchen() const {
 }
 
 bool Traveller::isMapClear() const {
-    return LevelManager::instance && LevelManager::instance->popups->isScreenClear() && game.shows("MapScreen");
-}
-
-bool Traveller::tapWayOut() {
-    const auto* name = std::ranges::find_if(waysOut, [this](const char* button) { return game.canTap(button); });
-    if (name == std::end(waysOut)) return false;
-    game.tap(*name);
-    return true;
+    return isOnTheMap(game) && LevelManager::instance->popups->isScreenClear();
 }
 
 void Traveller::pressOnUntil(const std::function<bool()>& done, std::string_view goal) {
@@ -44,7 +35,7 @@ void Traveller::pressOnUntil(const std::function<bool()>& done, std::string_view
         if (gameClock().realSeconds() > deadline)
             throw Error("No way to {} from \"{}\", which reads: {}", goal, scenes().currentName(),
                         fmt::join(game.texts(), " | "));
-        tapWayOut();
+        if (const Node* wayOut = firstWayOut(game, waysOut::onwards)) game.tap(*wayOut);
         game.advance(glanceSeconds);
     }
 }

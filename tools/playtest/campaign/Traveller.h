@@ -25,7 +25,6 @@ private:
     bool isMapClear() const;
     /// Closes whatever is in the way until `done` holds.
     void pressOnUntil(const std::function<bool()>& done, std::string_view goal);
-    bool tapWayOut();
 
     Session& game;
 };

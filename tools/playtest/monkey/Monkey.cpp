@@ -2,9 +2,9 @@
 
 #include "core/data/GameConstants.h"
 #include "core/kitchen/GameManager.h"
-#include "core/map/Launch.h"
 #include "core/screens/Dialog.h"
 #include "playtest/Books.h"
+#include "playtest/WaysOut.h"
 #include "playtest/player/AutoPlayer.h"
 
 namespace saltmarrow {
@@ -84,20 +84,11 @@ void Monkey::look() {
     for (const Dialog* dialog : scenes().findAll<Dialog>()) screens.insert(dialog->node().name);
 }
 
-bool Monkey::isOnTheMap() const {
-    if (scenes().currentName() != menuSceneName || gameClock().isStopped()) return false;
-    const Node* touched = Input::targetAt({});
-    const Node* map = game.find("MapScreen/Map");
-    while (touched && touched != map) touched = touched->parent();
-    return touched != nullptr;
-}
-
 void Monkey::findTheMap() {
     for (int step = 0; step < mostStepsHome; ++step) {
-        if (isOnTheMap()) return;
+        if (isOnTheMap(game)) return;
         // The ways out, as anybody would try them first; and any other tap, in case there are none.
-        constexpr std::array waysOut{"Close", "Home", "Pause", "Exit", "Yes"};
-        const char* wayOut = dice.pick(waysOut);
+        const char* wayOut = dice.pick(waysOut::toTheMap);
         if (game.canTap(wayOut))
             game.tap(wayOut);
         else if (dice.chance(0.3F))

@@ -26,7 +26,6 @@ private:
     void relaunch(double secondsAway);
     void look();
     void findTheMap();
-    bool isOnTheMap() const;
     Vec2 anywhere();
 
     Session& game;

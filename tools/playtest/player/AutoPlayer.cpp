@@ -3,6 +3,7 @@
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
 #include "core/kitchen/Tutorial.h"
+#include "playtest/WaysOut.h"
 
 namespace saltmarrow {
 
@@ -13,10 +14,6 @@ constexpr double glanceSeconds = 0.2;
 constexpr double doubleTapGap = 0.15;
 /// A spot on the back wall, where only a dialog's dim layer takes taps.
 constexpr Vec2 bareWall{-950, 150};
-
-/// The buttons that get a dialog out of the way, in the order they are tried.
-constexpr const char* waysOut[] = {"Skip",           "Begin",    "RateDialog/NotNow",    "ShopDialog/Close",
-                                   "OfferDialog/No", "Continue", "AutoServeOffer/TryIt", "AutoServeDialog/Close"};
 
 GameManager& openKitchen() {
     auto* kitchen = scenes().find<GameManager>();
@@ -58,9 +55,7 @@ bool AutoPlayer::isKitchenCovered() const {
 
 Node* AutoPlayer::wayOutOfDialog() const {
     if (style.buysOffers && game.canTap("OfferDialog/Buy")) return game.find("OfferDialog/Buy");
-    for (const char* name : waysOut)
-        if (game.canTap(name)) return game.find(name);
-    return nullptr;
+    return firstWayOut(game, waysOut::toTheCounter);
 }
 
 Node* AutoPlayer::whereTutorialPoints() {
