@@ -19,7 +19,6 @@ protected:
 };
 
 TEST_P(FirstMinutes, LeadThroughTwoWinsAndSurviveARestart) {
-    replaceTextAsset("lang/localizedText_turkish.json", textAsset("lang/localizedText_en.json"));
     game.launch();
     game.advance(30);
     ASSERT_EQ(scenes().currentName(), menuSceneName) << "the dialog waits for an answer";
@@ -40,7 +39,6 @@ TEST_P(FirstMinutes, LeadThroughTwoWinsAndSurviveARestart) {
     EXPECT_GT(earned, 0);
 
     game.restart(60);
-    replaceTextAsset("lang/localizedText_turkish.json", textAsset("lang/localizedText_en.json"));
     game.launch();
     game.advance(30);
     EXPECT_TRUE(popups().isScreenClear()) << "neither consent nor a loading screen comes again";

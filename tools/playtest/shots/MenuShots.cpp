@@ -25,6 +25,7 @@ Shot whatsNew(int page) {
     return {fmt::format("menu-whats-new-{}", page), [page](Session& game) {
                 store().setInt("ConsentValue", 2);
                 store().setInt("TutorialStart", 1);
+                skipDailyRewards();
                 openMap(game);
                 for (int turned = 1; turned < page; ++turned) tapThrough(game, {"WhatsNew/Next"});
             }};
