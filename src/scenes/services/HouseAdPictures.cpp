@@ -109,7 +109,7 @@ void drawBanner(HouseAd& ad, const Advertiser& advertiser) {
     inside.addImage("adverts/swell", {0, -36}).scale = {size.x / canvasSize.x, 0.25F};
     addText(inside, advertiser.name, {40, 26}, bold({480, 48}, 38, palette::cream));
     addText(inside, advertiser.slogan, {40, -16}, body({500, 34}, 26));
-    addAdMark(inside, "Ad", size / 2 - Vec2{62, 32}, {100, 44});
+    addAdMark(inside, "Ad", size / 2 - Vec2{87, 32}, {150, 44});
 }
 
 void drawRectangle(HouseAd& ad, const Advertiser& advertiser) {
@@ -117,7 +117,7 @@ void drawRectangle(HouseAd& ad, const Advertiser& advertiser) {
     Node& inside = addViewFrame(ad, mediumRectangle);
     addSeascape(ad, inside.addChild("Seascape", {-floatingPlace.x * zoom - 48, 7}).setScale(zoom), advertiser);
     addText(inside, advertiser.name, {0, -178}, bold({500, 70}, 52));
-    addAdMark(inside, "Ad", mediumRectangle / 2 - Vec2{64, 36}, {100, 44});
+    addAdMark(inside, "Ad", mediumRectangle / 2 - Vec2{89, 36}, {150, 44});
 }
 } // namespace
 

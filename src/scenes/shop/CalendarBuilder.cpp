@@ -32,7 +32,9 @@ OTDailyBonus::Day addDay(Node& room, Node& bubble, int index) {
     const Vec2 size = cell * Vec2{1, isLast ? 2 : 1} - Vec2{14, 16};
 
     Node& page = addPanel(room, "rewards/day", at, size, fmt::format("Day {}", index + 1));
-    Node& halo = page.addChild("Halo", {0, -8});
+    Node& halo = addPanel(page, "rewards/today", {0, 4}, size + Vec2{16, 4}, "Halo");
+    halo.add<Animation>(
+        [](Tween& glow) { glow.fade(0.45F, 0.6F, Ease::InOutSine).fade(1, 0.6F, Ease::InOutSine).loop(); }, true);
     addRays(halo, {}, 300);
     addSparkles(halo, {}, {200, 160});
     Node& head = addPanel(page, "rewards/day-head", {0, size.y / 2 - 22}, {size.x, 80});

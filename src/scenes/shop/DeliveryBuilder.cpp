@@ -27,7 +27,7 @@ void addOverview(Menu& menu, Handler& handler, Shop& shop) {
     handler.subscriptionDialogue = dialog;
     addFurnishedOnce(content, [&handler, &shop](Node& room) {
         addBundle(room, pack);
-        addText(room, "Next free delivery in", bundleClockPlace + Vec2{0, 478}, bold({500, 56}, 36));
+        addText(room, "Next free delivery in", bundleClockPlace + Vec2{0, 484}, bold({500, 50}, 36));
         Button& now =
             addBuyButton(room, pack, calls(shop, &Shop::buy, std::cref(pack)), bundleButtonPlace - Vec2{130, 0}, 300);
         setText(labelOf(now), "Now: {0}", pack.price());

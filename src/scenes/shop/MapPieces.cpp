@@ -80,7 +80,8 @@ Button& addRosette(Node& parent, std::string name, Sprite picture, Colour tint, 
                    Action onClick) {
     Node& button = parent.addImage("ui/rosette", {}, std::move(name)).setTapArea({132, 140});
     button.image().colour = tint;
-    addIcon(button, picture, {0, 4}, 88, "Icon");
+    addIcon(button, "ui/glow", {}, 150);
+    addIcon(button, picture, {0, 4}, 82, "Icon");
     Label& label = addValue(button, "Caption", {0, -60}, bold({152, 36}, 26));
     if (!caption.empty()) setText(label, caption);
     return button.add<Button>(std::move(onClick));

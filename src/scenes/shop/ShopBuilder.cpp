@@ -22,7 +22,9 @@ Node& addCard(Node& panel, std::string name, int firstIndex, int width, Colour t
     const Vec2 at = firstCell + cell * Vec2{firstIndex % columns + (width - 1) / 2.0, -(firstIndex / columns)};
     const Vec2 size = cell * Vec2{width, 1} - gap;
     Node& card = addPanel(panel, "ui/card", at, size, std::move(name)).setTapArea(size - gap);
-    return addStage(card, tint, {0, 56}, {size.x - 30, 226});
+    // A wide card has its price beside the picture, not under it.
+    return width == 1 ? addStage(card, tint, {0, 56}, {size.x - 30, 226})
+                      : addStage(card, tint, {0, 6}, size - Vec2{30, 42});
 }
 
 void addAmount(Node& stage, Prize prize, Vec2 at, float size) {
@@ -33,6 +35,7 @@ void addAmount(Node& stage, Prize prize, Vec2 at, float size) {
 Label& addPricePlate(Node& card, const ButtonLook& look) {
     Button& plate = addButton(card, look);
     plate.node().setScale(0.84F).tapTarget = false;
+    labelOf(plate).fontSize = 54;
     return labelOf(plate);
 }
 
@@ -40,16 +43,16 @@ void addPackCard(Node& panel, Shop& shop, const Pack& pack, int index, int width
     Node& stage = addCard(panel, std::string(pack.sku), index, width, tintOf(pack));
     Node& card = *stage.parent();
     if (width == 1) {
-        addHoard(stage, pack, {0, 22}, 0.62F);
+        addHoard(stage, pack, {0, 20}, 0.58F);
         addAmount(stage, pack.contents().front(), {0, -82}, 54);
     } else {
-        addIcon(stage, "ui/glow", {-150, 0}, 300);
-        addHoard(stage, pack, {-150, -8}, 0.68F);
-        addSparkles(stage, {-150, 10}, {280, 170});
-        addAmount(stage, pack.contents().front(), {150, 24}, 80);
-        addText(stage, pack.title, {150, -52}, bold({280, 54}, 42));
+        addHoard(stage, pack, {-148, -12}, 0.84F);
+        addSparkles(stage, {-148, 20}, {260, 200});
+        addAmount(stage, pack.contents().front(), {160, 84}, 80);
+        addText(stage, pack.title, {160, 8}, bold({260, 54}, 42));
     }
-    addPricePlate(card, {.name = "Price", .tone = Tone::Gold, .at = {0, -114}}).text = pack.price();
+    const Vec2 pricePlace = width == 1 ? Vec2{0, -114} : Vec2{160, -94};
+    addPricePlate(card, {.name = "Price", .tone = Tone::Gold, .at = pricePlace, .width = 324}).text = pack.price();
     card.add<Button>(calls(shop, &Shop::clickOnPack, std::cref(pack), Link(card)));
 }
 
@@ -59,7 +62,7 @@ void addVideoCard(Node& panel, Shop& shop) {
     for (const float side : {-1.F, 1.F}) addIcon(stage, "ui/coin", {side * 66, 8}, 86).rotation = side * -16;
     addPulse(addIcon(stage, "ui/coin-big", {0, 28}, 132));
     addAmount(stage, {Good::Coins, Shop::coinsValue}, {0, -82}, 54);
-    addPricePlate(card, {.name = "Price", .text = "Free", .icon = "ui/video", .at = {0, -114}});
+    addPricePlate(card, {.name = "Price", .text = "Free", .icon = "ui/video", .at = {0, -114}, .width = 324});
     card.add<Button>(calls(shop, &Shop::clickOnGetFreeCoins, Link(card)));
 }
 
@@ -86,7 +89,6 @@ void addBoostCard(Node& panel, Shop& shop, const BoostCard& look) {
     Node& card =
         addPanel(panel, "ui/card", firstCell + cell * Vec2{shelf, -0.5}, size, std::string(nameOf(look.boost)));
     Node& stage = addStage(card, look.tint, {0, 196}, {size.x - 30, 316});
-    addIcon(stage, "ui/glow", {0, 16}, 290);
     addBob(addPrizePicture(stage, {look.boost, 1}, {0, 12}, 220));
     Node& stock = addPanel(card, "ui/pill-dark", {0, 40}, {150, 66});
     addText(card, nameOf(look.boost), {0, -48}, body({280, 92}, 38));
@@ -99,6 +101,7 @@ void addBoostCard(Node& panel, Shop& shop, const BoostCard& look) {
     Button& tooDear = addButton(buy.node(), {.name = "TooDear", .icon = "ui/gem", .tone = Tone::Grey, .width = 270});
     tooDear.node().tapTarget = false;
     labelOf(buy).text = labelOf(tooDear).text = price;
+    labelOf(buy).fontSize = labelOf(tooDear).fontSize = 52;
     shop.shelves.push_back(
         {.boost = look.boost,
          .stock = addValue(stock, "Stock", {}, {40, {120, 50}, palette::cream}),

@@ -38,7 +38,7 @@ const GoodLook& lookOf(Good good) {
 }
 
 constexpr Colour sea = Colour::hex(0x6fd0f7), mint = Colour::hex(0x74e0c4), lilac = Colour::hex(0xd9a8ff),
-                 coral = Colour::hex(0xff9d86), lime = Colour::hex(0xb4e86a), honey = Colour::hex(0xffd76a),
+                 coral = Colour::hex(0xff9d86), lime = Colour::hex(0xb4e86a), honey = Colour::hex(0xffdf7a),
                  dusk = Colour::hex(0x8f7be0);
 
 struct PackLook {
@@ -91,7 +91,8 @@ void addContents(Node& content, const Pack& pack) {
     const std::vector<Prize> prizes = pack.contents();
     const int count = static_cast<int>(prizes.size());
     const int rows = count > 3 ? 2 : 1, columns = (count + rows - 1) / rows;
-    const Vec2 cell{room.x / static_cast<float>(columns), rows > 1 ? room.y / 2 : 320};
+    const Vec2 cell{room.x / static_cast<float>(columns),
+                    rows > 1 ? room.y / 2 : room.x / static_cast<float>(columns) + 100};
     const float side = std::min(cell.x - 56, cell.y - 96);
     for (int index = 0; const Prize prize : prizes) {
         const int row = index / columns, inRow = std::min(columns, count - row * columns);
@@ -164,6 +165,7 @@ Colour tintOf(const Pack& pack) {
 Node& addStage(Node& parent, Colour tint, Vec2 at, Vec2 size) {
     Node& stage = addPanel(parent, "shop/stage", at, size, "Stage");
     stage.image().colour = tint;
+    addPanel(stage, "ui/glow", {}, size).image().colour = palette::white.withAlpha(0.7F);
     return stage;
 }
 
