@@ -2,6 +2,10 @@
 
 namespace saltmarrow {
 
+namespace {
+constexpr const char* popUpShown = "ConsentPopUp";
+}
+
 int& AdsManager::CURRMODE() {
     static PerRun<int> mode{-1};
     return *mode;
@@ -9,8 +13,12 @@ int& AdsManager::CURRMODE() {
 
 void AdsManager::SDKInitialization() {
     if (std::exchange(SDKInitialize, true)) return;
-    static constexpr const char* popUpShown = "ConsentPopUp";
-    if (!store().isSet(popUpShown)) after(1, [] { store().setInt(popUpShown, 1); });
+    if (!store().isSet(popUpShown)) run(ShowConsentPopupCustom());
+}
+
+Routine AdsManager::ShowConsentPopupCustom() {
+    co_await seconds(1);
+    store().setInt(popUpShown, 1);
 }
 
 void AdsManager::Rewards(std::string_view tag) {

@@ -23,6 +23,8 @@ public:
     static void Rewards(std::string_view tag);
 
 private:
+    static Routine ShowConsentPopupCustom();
+
     bool SDKInitialize = false;
 };
 

@@ -49,7 +49,8 @@ constexpr std::array<RemoteSwitch<int>, 4> numbers{{
 RemoteValueMap defaultsOf(const AdSwitches& switches) {
     RemoteValueMap defaults{{"geo", double{usualGeo}}, {"AdOnLevel", double{usualAdOnLevel}}};
     for (const auto& [key, target, usual] : flags) defaults[key] = usual.value_or(switches.*target);
-    for (const auto& [key, target, usual] : numbers) defaults[key] = static_cast<double>(usual.value_or(switches.*target));
+    for (const auto& [key, target, usual] : numbers)
+        defaults[key] = static_cast<double>(usual.value_or(switches.*target));
     return defaults;
 }
 
@@ -104,15 +105,20 @@ void FirebaseManager::updateSessionNumber() {
     Tallyvane::log(fmt::format("User Session No is {}", SDKsessionNumber));
 }
 
-void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(std::function<void(RemoteValueMap&)> addDefaults, Action afterFetch) {
+void FirebaseManager::setFirebaseRemoteValuesGameLogicFN(std::function<void(RemoteValueMap&)> addDefaults,
+                                                         Action afterFetch) {
     customRemoteValuesFuntion = std::move(addDefaults);
     setGameLogicRemoteValuesFuntion = std::move(afterFetch);
 }
 
-void FirebaseManager::setDefaultsAndFetch() {
-    RemoteValueMap defaults = defaultsOf(tallyvane());
+void FirebaseManager::callFirebaseCustomDefaults(RemoteValueMap& defaults) const {
     if (customRemoteValuesFuntion) customRemoteValuesFuntion(defaults);
     Tallyvane::log("Custom Default Values Set.");
+}
+
+void FirebaseManager::setDefaultsAndFetch() {
+    RemoteValueMap defaults = defaultsOf(tallyvane());
+    callFirebaseCustomDefaults(defaults);
     remoteConfig->setDefaults(std::move(defaults), [this] {
         _FirebaseOkToUse = true;
         Tallyvane::log("Firebase is ready");

@@ -53,12 +53,14 @@ public:
 
 private:
     void updateSessionNumber();
+    void callFirebaseCustomDefaults(RemoteValueMap& defaults) const;
     void setDefaultsAndFetch();
     void FetchComplete();
     void startAdvertising() const;
     /// Logs `sentLine` if the event went out, else why it did not.
     void send(const AnalyticsEvent& event, const char* notReadyLine, const std::string& sentLine) const;
-    void sendWithParameter(const std::string& eventName, const std::string& name, const AnalyticsEvent::Value& value) const;
+    void sendWithParameter(const std::string& eventName, const std::string& name,
+                           const AnalyticsEvent::Value& value) const;
 
     std::function<void(RemoteValueMap&)> customRemoteValuesFuntion;
     Action setGameLogicRemoteValuesFuntion;

@@ -27,7 +27,8 @@ struct AdFacts {
     AnalyticsEvent::Value revenue = notAvailable;
 };
 
-AnalyticsEvent adEvent(AdStatus status, AdFormat format, const AdFacts& facts, int level, const std::string& levelType) {
+AnalyticsEvent adEvent(AdStatus status, AdFormat format, const AdFacts& facts, int level,
+                       const std::string& levelType) {
     return {nameIn(adStatusNames, status),
             {{"Placeholder", facts.placeholder},
              {"LevelNo", level},
@@ -50,10 +51,12 @@ void FirebaseManager::send(const AnalyticsEvent& event, const char* notReadyLine
     if (!sentLine.empty()) Tallyvane::log(sentLine);
 }
 
-void FirebaseManager::sendWithParameter(const std::string& eventName, const std::string& name, const AnalyticsEvent::Value& value) const {
+void FirebaseManager::sendWithParameter(const std::string& eventName, const std::string& name,
+                                        const AnalyticsEvent::Value& value) const {
     const std::string text = std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
     if (name.empty() || text.empty()) return send({eventName}, notReady, "FBEvent Loged: " + eventName);
-    send({eventName, {{name, value}}}, notReady, fmt::format("FBEvent Loged Parameterized: {} {} {}", eventName, name, text));
+    send({eventName, {{name, value}}}, notReady,
+         fmt::format("FBEvent Loged Parameterized: {} {} {}", eventName, name, text));
 }
 
 void FirebaseManager::logEvent(std::string_view eventName) const {
@@ -62,12 +65,14 @@ void FirebaseManager::logEvent(std::string_view eventName) const {
     sendWithParameter(name, {}, {});
 }
 
-void FirebaseManager::logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName, const std::string& value) const {
+void FirebaseManager::logEventWithStringValueParameter(const std::string& eventName, const std::string& parameterName,
+                                                       const std::string& value) const {
     byteBrew->logParametierizedEvent(eventName, parameterName, value);
     sendWithParameter(eventName, parameterName, value);
 }
 
-void FirebaseManager::logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName, int value) const {
+void FirebaseManager::logEventWithIntValueParameter(const std::string& eventName, const std::string& parameterName,
+                                                    int value) const {
     sendWithParameter(eventName, parameterName, value);
 }
 
@@ -75,33 +80,40 @@ void FirebaseManager::logLevelProgression(LevelStatus status, LevelType type, in
     const std::string statusName = nameIn(levelStatusNames, status), reasonName = nameIn(failReasonNames, reason);
     currentLevelNumber = levelNumber;
     currentLevelType = nameIn(levelTypeNames, type);
-    Tallyvane::log(fmt::format("ProgressionEvent::{}:{}:{}: {}", statusName, currentLevelType, levelNumber, reasonName));
-    send({statusName, {{"LevelType", currentLevelType}, {"LevelNo", levelNumber}, {"LevelFailReason", reasonName}}}, hasIssues, {});
+    Tallyvane::log(
+        fmt::format("ProgressionEvent::{}:{}:{}: {}", statusName, currentLevelType, levelNumber, reasonName));
+    send({statusName, {{"LevelType", currentLevelType}, {"LevelNo", levelNumber}, {"LevelFailReason", reasonName}}},
+         hasIssues, {});
 }
 
-void FirebaseManager::logMaxAdData(AdStatus status, AdFormat format, const std::string& placeholder, const AdInfo* info) const {
+void FirebaseManager::logMaxAdData(AdStatus status, AdFormat format, const std::string& placeholder,
+                                   const AdInfo* info) const {
     const bool isRequest = status == AdStatus::AdRequest;
     if (!isRequest && !info)
-        return Tallyvane::log("Critical Issue Found, Max Data is Null and AdStatus is no Requesting. Check Integration.");
-    const AdFacts facts = isRequest ? AdFacts{.platform = Network::Max, .currency = "USD"}
-                                    : AdFacts{Network::Max, placeholder, info->networkName, info->unitId, "USD", info->revenue()};
+        return Tallyvane::log(
+            "Critical Issue Found, Max Data is Null and AdStatus is no Requesting. Check Integration.");
+    const AdFacts facts =
+        isRequest ? AdFacts{.platform = Network::Max, .currency = "USD"}
+                  : AdFacts{Network::Max, placeholder, info->networkName, info->unitId, "USD", info->revenue()};
     send(adEvent(status, format, facts, currentLevelNumber, currentLevelType), hasIssues,
          isRequest ? "Max Request Data Log Successful" : "Max Ad Data Log Successful");
 }
 
-void FirebaseManager::logAdmobData(AdStatus status, AdFormat format, const std::string& placeholder, const AdInfo* info) const {
+void FirebaseManager::logAdmobData(AdStatus status, AdFormat format, const std::string& placeholder,
+                                   const AdInfo* info) const {
     AdFacts facts{Network::Admob, placeholder};
     if (status == AdStatus::AdPaid && info) {
         facts.currency = info->currency;
         facts.revenue = static_cast<double>(static_cast<float>(info->micros) / 1e6F);
     }
-    send(adEvent(status, format, facts, currentLevelNumber, currentLevelType), hasIssues, "Admob Ad Data Log Successful");
+    send(adEvent(status, format, facts, currentLevelNumber, currentLevelType), hasIssues,
+         "Admob Ad Data Log Successful");
 }
 
 void FirebaseManager::logAdImpression(const AdInfo& info) const {
     if (!_FirebaseOkToUse) return;
     analytics->logEvent({"ad_impression",
-                         {{"ad_platform", info.platform},
+                         {{"ad_platform", "AppLovin"},
                           {"ad_source", info.networkName},
                           {"ad_unit_name", info.unitId},
                           {"ad_format", info.format},

@@ -49,7 +49,8 @@ void Tallyvane::StartFirebaseInitializations() {
 }
 
 void Tallyvane::passOnConsent() const {
-    for (const Network network : {Network::Admob, Network::Max}) networks[network].setHasUserConsent(Consent::isGiven());
+    for (const Network network : {Network::Admob, Network::Max})
+        networks[network].setHasUserConsent(Consent::isGiven());
 }
 
 void Tallyvane::initTallyvane(AdPlace bannerPosition) {
@@ -64,7 +65,7 @@ void Tallyvane::initTallyvane(AdPlace bannerPosition) {
     }
     review->loadData();
     firebase->logEventWithStringValueParameter("SDKInfo", "Version", sdkVersion);
-    EnableForceUpdate ? appUpdate->startCheckingForAnUpdate() : log("App Update is Disabled.");
+    EnableForceUpdate ? startCheckingForAnUpdate() : log("App Update is Disabled.");
     AdsSDKInitialized = true;
 
     if (!EnableBannerOnInit && !bannerCalledBeforeInit) return;
@@ -160,7 +161,8 @@ bool Tallyvane::ShowInterestitial(std::string_view placeholderName, Action inter
 
 void Tallyvane::showRewardedVideoAds(std::string_view placeholderName, Action completed, Action failed) {
     setPlaceholder(AdFormat::RewardedVideo, placeholderName);
-    if (requireInitialized() && isInternetAvailable()) rewardedVideos->showRewardedVideoAds(std::move(completed), failed);
+    if (requireInitialized() && isInternetAvailable())
+        rewardedVideos->showRewardedVideoAds(std::move(completed), failed);
 }
 
 void Tallyvane::showRVInter(std::string_view placeholderName, Action completed, Action failed) {
@@ -214,7 +216,7 @@ void Tallyvane::onFocus(bool focused) {
     chosenOpenAds().checkForOpenAdsOnStateChanged();
 }
 
-// Rating.
+// The store's prompts.
 
 bool Tallyvane::ShowRateUsDialog(int currentGameLevel) const {
     if (!EnableInAppReview) {
@@ -237,6 +239,10 @@ bool Tallyvane::ShowRateUsDialog(int currentGameLevel) const {
 
 void Tallyvane::openReviewDialogByGoogle() {
     later([this] { review->ShowRateUsDialog(); });
+}
+
+void Tallyvane::startCheckingForAnUpdate() const {
+    appUpdate->CheckForUpdate();
 }
 
 int Tallyvane::getUserReviewValue() {

@@ -46,6 +46,8 @@ public:
     /// The main menu's.
     Link<Dialog> RateUsDialog;
     Action showNoInternetDialog;
+    /// Told whether a banner now lies along the top of the screen.
+    std::function<void(bool isAtTop)> makeWayForBanner;
 
     Link<ConsentFramework> consentFramework;
     Link<AndroidBridge> bridge;
@@ -105,6 +107,7 @@ public:
     /// Offers the rating dialog if exactly the chosen number of levels is open and the player has not rated yet.
     bool ShowRateUsDialog(int currentGameLevel) const;
     void openReviewDialogByGoogle();
+    void startCheckingForAnUpdate() const;
     static int getUserReviewValue();
     static void setUserReviewValue(int value);
 

@@ -5,6 +5,7 @@
 #include "core/kitchen/PowerUp.h"
 #include "core/kitchen/Tutorial.h"
 #include "core/screens/SoundManager.h"
+#include "meta/localisation/LocalizedText.h"
 #include "services/CustomAnalytics.h"
 
 namespace saltmarrow {
@@ -22,26 +23,36 @@ int gems() {
 
 void AutoServeCustomerBoost::onStart() {
     textForNumberOfBoosts->text = stock.get() > 0 ? std::to_string(stock.get()) : "+";
-    if (ItemsEconomy::level().levelNumber >= unlockLevel) store().setInt(GameConstants::isautoServeCustomersUnlocked, 1);
-    const bool isUnlocked = store().isSet(GameConstants::isautoServeCustomersUnlocked);
+    if (ItemsEconomy::level().levelNumber >= unlockLevel)
+        store().setInt(GameConstants::isautoServeCustomersUnlocked, 1);
+    isUnlocked = store().isSet(GameConstants::isautoServeCustomersUnlocked);
     button->setActive(isUnlocked);
-    HighlightBG->setActive(isUnlocked && store().firstTime(GameConstants::autoServeBoostFirstUse));
+    isFreeForUse = isUnlocked && store().firstTime(GameConstants::autoServeBoostFirstUse);
+    HighlightBG->setActive(isFreeForUse);
 }
 
 void AutoServeCustomerBoost::clickOnPowerUp() {
     SoundManager::buttonSound();
-    if (HighlightBG->isActive()) return FreeBoost();
+    if (isFreeForUse) return FreeBoost();
     SoundManager::popDownSound();
+    if (!isUnlocked) return showInformation();
     if (powerUp->isAutoServeActive) return;
     stock.get() > 0 ? boostItem() : openDialogue(opening);
 }
 
 void AutoServeCustomerBoost::FreeBoost() {
+    isFreeForUse = false;
     HighlightBG->hide();
     priceOfPowerUp = 0;
     openDialogue(slowOpening);
     SoundManager::powerUpActiveSound();
     CustomAnalytics::spent_virtual_currency("gems", 0);
+}
+
+void AutoServeCustomerBoost::showInformation() {
+    Tutorial::offTutorial();
+    setText(*infoText, "Unlocks at Level {0}", unlockLevel);
+    infoDialogue->open(opening);
 }
 
 void AutoServeCustomerBoost::openDialogue(Pop pop) {
@@ -66,11 +77,15 @@ void AutoServeCustomerBoost::clickOnOkButton() {
     CustomAnalytics::spent_virtual_currency("gems", priceOfPowerUp);
 }
 
-void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue() {
-    if (!buyDialogue->close(closing)) return;
-    gameClock().timeScale = 1;
+bool AutoServeCustomerBoost::clickOnCrossButtn(Dialog& dialog) {
+    if (!dialog.close(closing)) return false;
     SoundManager::buttonSound();
     SoundManager::popDownSound();
+    return true;
+}
+
+void AutoServeCustomerBoost::clickOnCrossButtonOfDialogue() {
+    if (clickOnCrossButtn(*buyDialogue)) gameClock().timeScale = 1;
 }
 
 void AutoServeCustomerBoost::boostItem() {

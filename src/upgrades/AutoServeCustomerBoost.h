@@ -20,20 +20,26 @@ public:
     Link<Label> textForNumberOfBoosts;
     /// The first, free use is offered on this, which holds the level still.
     Link<Node> HighlightBG;
-    Link<Dialog> buyDialogue;
+    Link<Dialog> buyDialogue, infoDialogue;
+    Link<Label> infoText;
     PurchaseButtons buttons;
 
     void onStart() override;
     void clickOnPowerUp();
     void clickOnOkButton();
+    /// False if the dialog was closing already.
+    static bool clickOnCrossButtn(Dialog& dialog);
+    /// Also lets the level go on.
     void clickOnCrossButtonOfDialogue();
     void unBoostItem();
 
 private:
     void FreeBoost();
+    void showInformation();
     void openDialogue(Pop pop);
     void boostItem();
 
+    bool isUnlocked = false, isFreeForUse = false;
     bool okBuys = false;
 };
 

@@ -61,14 +61,22 @@ void Boosts::clickOnBoost() {
 void Boosts::boostItem() {
     store().setInt(kind.onFlag, 1);
     kind.stock.subtract(1);
-    isBuy = true;
-    showState();
+    boostItemCommon();
     CustomAnalytics::logDesignEvent(keyOf(kind.event, "_purchased"));
 }
 
 void Boosts::unBoostItem() {
     store().setInt(kind.onFlag, 0);
     kind.stock.add(1);
+    unBoostItemCommon();
+}
+
+void Boosts::boostItemCommon() {
+    isBuy = true;
+    showState();
+}
+
+void Boosts::unBoostItemCommon() {
     isBuy = false;
     showState();
 }

@@ -54,6 +54,8 @@ public:
 
 private:
     void unBoostItem();
+    void boostItemCommon();
+    void unBoostItemCommon();
     void showState();
 
     bool unlocked = false;

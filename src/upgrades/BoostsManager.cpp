@@ -50,11 +50,15 @@ void BoostsManager::clickOnOkButton() {
         return;
     }
     ItemsEconomy::SUBTRACT_TOTAL_GEMS_OF_GAME(boostsReqCoins);
-    boostedItem->kind.stock.add(1);
+    increaseBoostNumber();
     levelManager->mainMenuUi->showGems();
     SoundManager::powerUpActiveSound();
     boostedItem->boostItem();
     CustomAnalytics::spent_virtual_currency("gems", boostsReqCoins);
+}
+
+void BoostsManager::increaseBoostNumber() const {
+    boostedItem->kind.stock.add(1);
 }
 
 void BoostsManager::clickOnCrossButtn(Link<Dialog> dialog) {

@@ -28,6 +28,8 @@ public:
     void clickOnCrossButtn(Link<Dialog> dialog);
 
 private:
+    void increaseBoostNumber() const;
+
     Link<Boosts> boostedItem;
     /// The price that the open dialog asks, in gems.
     int boostsReqCoins = 0;

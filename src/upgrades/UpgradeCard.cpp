@@ -15,7 +15,6 @@ void UpgradeCard::changeStatusOfUpgradeItem() {
     boxImage->setActive(!shown.isUnlocked);
     priceInfo->setActive(shown.isUnlocked && !shown.isUpgradedComplete);
     finishUpgradeImage->setActive(shown.isUpgradedComplete);
-    recommendationMark->setActive(upgradeItemsManager->isRecommended(shown));
     node().get<Button>()->interactable = !shown.isUpgradedComplete;
     coinsInfoText->text =
         shown.kind.saysFree && shown.priceOfUpgrade == 0 ? localized("Free") : std::to_string(shown.priceOfUpgrade);
@@ -32,6 +31,7 @@ void UpgradeCard::celebrate() {
 
 void UpgradeCard::clickOnUpgrade() {
     CustomAnalytics::logDesignEvent(node().name + "_Upgraded");
+    logDebug("{} button clicked", node().name);
     upgradeItemsManager->clickOnItemForUpgrade(*this);
 }
 

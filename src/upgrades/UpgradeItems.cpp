@@ -69,4 +69,8 @@ void UpgradeItems::upgradeClickedItem() const {
         burning.set(burning.get() + effectFactor() + extraBurningSeconds);
 }
 
+void UpgradeItems::upgradeComplete(std::string_view itemName, std::string_view currencyName, int price) {
+    logDebug("Upgade Complete::{}: Currency:{}: Price:{}", itemName, currencyName, price);
+}
+
 } // namespace saltmarrow

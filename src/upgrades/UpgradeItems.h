@@ -31,6 +31,7 @@ public:
     void updateStatusOfUpgrade(int levelNumber);
     /// Gives the goods of the stage that the last walk found. Taking the coins is up to the caller.
     void upgradeClickedItem() const;
+    static void upgradeComplete(std::string_view itemName, std::string_view currencyName, int price);
     bool canBeBoughtWith(int coins) const { return isUnlocked && !isUpgradedComplete && coins >= priceOfUpgrade; }
 
 private:

@@ -77,8 +77,11 @@ bool UpgradeItemsManager::shouldUpgradeButtonShow() const {
     });
 }
 
-bool UpgradeItemsManager::isRecommended(const UpgradeItems& item) const {
-    return levelNumber() < firstRecommendingLevel ? item.isOnTrial : item.canBeBoughtWith(totalCoins);
+void UpgradeItemsManager::recommendOption() const {
+    const bool onlyTrials = levelNumber() < firstRecommendingLevel;
+    for (const Link<UpgradeCard>& card : cards)
+        card->recommendationMark->setActive(onlyTrials ? card->item().isOnTrial
+                                                       : card->item().canBeBoughtWith(totalCoins));
 }
 
 void UpgradeItemsManager::open(int level) {
@@ -107,6 +110,7 @@ void UpgradeItemsManager::refresh() {
     upgradeAllITemStatus();
     for (const Link<UpgradeCard>& card : cards)
         if (card->node().isShown()) card->changeStatusOfUpgradeItem();
+    recommendOption();
 }
 
 void UpgradeItemsManager::onUpdate(float) {
@@ -199,6 +203,7 @@ void UpgradeItemsManager::buy(UpgradeCard& card) {
     const std::string detail = fmt::format("Upgrade:{},TableNo:{}", item.unlockedNumber - 1, item.tableNumber);
     CustomAnalytics::upgrade_item(item.kind.name, detail);
     CustomAnalytics::spent_virtual_currency("coins", upgradeReqCoins);
+    logDebug("{} {} time", item.kind.name, item.unlockedNumber - 1);
 }
 
 } // namespace saltmarrow

@@ -56,7 +56,6 @@ public:
     bool shouldUpgradeButtonShow() const;
     void open(int levelNumber);
 
-    bool isRecommended(const UpgradeItems& item) const;
     /// One rack on, or with -1 back.
     void clickOnChangeRack(int step);
     void clickOnContineuButton();
@@ -70,6 +69,7 @@ private:
     int levelNumber() const;
     void showRack(int index);
     void refresh();
+    void recommendOption() const;
     void openTutorialToBuyAnItem();
     void hideHints();
     void commonInformationForUpgradedItem(const UpgradeCard& card);

@@ -99,14 +99,29 @@ TEST_P(BannersTest, ThatAreHiddenWhileLoadingNeverStay) {
     EXPECT_TRUE(game.shows("Banner"));
 }
 
+TEST_P(BannersTest, LeaveTheMapsCountersWithinReach) {
+    fillEveryFormat();
+    useRemoteSettings(game, onThisNetwork().dump());
+    game.advance(1);
+    openMapAfter(game, 2);
+    ASSERT_TRUE(game.shows("AdViews/Banner"));
+    for (const char* counter : {"Wallet/Coins", "Wallet/Gems", "Wallet/Energy"})
+        EXPECT_TRUE(game.canTap(counter)) << counter;
+    AdsUtility::hideBanner();
+    EXPECT_EQ(game.find("Wallet")->position.y, 0);
+}
+
 TEST_P(BannersTest, AreAdaptiveOrCollapsibleOnlyIfCallerAndSettingsAgree) {
     struct Case {
         bool remote, caller;
         AdPlace place;
         const char* collapsible;
     };
-    for (const Case& c : {Case{true, true, AdPlace::Top, "top"}, {true, true, AdPlace::BottomLeft, "bottom"}, {true, true, AdPlace::Centre, ""},
-                          {true, false, AdPlace::Top, ""}, {false, true, AdPlace::Top, ""}}) {
+    for (const Case& c : {Case{true, true, AdPlace::Top, "top"},
+                          {true, true, AdPlace::BottomLeft, "bottom"},
+                          {true, true, AdPlace::Centre, ""},
+                          {true, false, AdPlace::Top, ""},
+                          {false, true, AdPlace::Top, ""}}) {
         restart();
         startFilled({{"SDKisBannerAdaptive", c.remote}, {"isBannerCollapseable", c.remote}});
         tallyvane().ShowBanner("", {.place = c.place, .collapsible = c.caller, .adaptive = c.caller});

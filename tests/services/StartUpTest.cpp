@@ -17,9 +17,11 @@ using StartUp = AdsFixture;
 TEST_F(StartUp, StartsTheChosenNetworkFirstAndTheOtherOnlyIfAFormatNeedsIt) {
     const std::vector<std::pair<Lines, Lines>> cases{
         {{}, {"Max: starting", "Max: loading Interestitial", "Max: loading RewardedVideo"}},
-        {{"SDKisBannerAdmob"}, {"Max: starting", "Max: loading Interestitial", "Max: loading RewardedVideo", "Admob: starting"}},
+        {{"SDKisBannerAdmob"},
+         {"Max: starting", "Max: loading Interestitial", "Max: loading RewardedVideo", "Admob: starting"}},
         {{"SDKareRewardedAdmob", "isRVInterAdmob"},
-         {"Max: starting", "Max: loading Interestitial", "Admob: starting", "Admob: loading RewardedVideo", "Admob: loading RewardedInterestitial"}},
+         {"Max: starting", "Max: loading Interestitial", "Admob: starting", "Admob: loading RewardedVideo",
+          "Admob: loading RewardedInterestitial"}},
         {{"SDKisOpenAdsAdmob", "SDKareIntertitialsAdmob"},
          {"Admob: starting", "Admob: loading Interestitial", "Max: starting", "Max: loading RewardedVideo"}},
         {{"SDKisOpenAdsAdmob", "SDKareIntertitialsAdmob", "SDKareRewardedAdmob"},
@@ -42,15 +44,29 @@ TEST_F(StartUp, NoFailureKeepsThePlayerOnTheSplashScene) {
     };
     const std::vector<Case> cases{
         {"nothing", [] {}, true},
-        {"consent update", [] { scriptOf<LocalConsentFramework>() = {"timeout", {}, false}; }, true},
-        {"consent form", [] { scriptOf<LocalConsentFramework>() = {{}, "no form", false}; }, true},
+        {"consent update",
+         [] {
+             scriptOf<LocalConsentFramework>() = {"timeout", {}, false};
+         },
+         true},
+        {"consent form",
+         [] {
+             scriptOf<LocalConsentFramework>() = {{}, "no form", false};
+         },
+         true},
         {"consent refused", [] { scriptOf<LocalConsentFramework>().allowsAds = false; }, false},
         {"dependencies", [] { scriptOf<LocalRemoteConfig>().dependencies = "missing"; }, true},
         {"activation", [] { scriptOf<LocalRemoteConfig>().activation = "broken"; }, false},
         {"silent network", [] { houseAds(Network::Max).script.neverStarts = true; }, false},
         {"offline", [] { application().isOnline = false; }, true},
-        {"settings file", [] { ASSERT_TRUE(writeFile(application().dataFolder / "services.json", "{\"ads\": [")); }, true},
-        {"settings types", [] { ASSERT_TRUE(writeFile(application().dataFolder / "services.json", R"({"ads":{"fill":{"RewardedVideo":0}},"remoteSettings":[]})")); }, true},
+        {"settings file", [] { ASSERT_TRUE(writeFile(application().dataFolder / "services.json", "{\"ads\": [")); },
+         true},
+        {"settings types",
+         [] {
+             ASSERT_TRUE(writeFile(application().dataFolder / "services.json",
+                                   R"({"ads":{"fill":{"RewardedVideo":0}},"remoteSettings":[]})"));
+         },
+         true},
         {"analytics file", [] { std::filesystem::create_directory(LocalAnalytics::file()); }, true},
     };
     for (const Case& c : cases) {
@@ -85,8 +101,20 @@ TEST_F(StartUp, TellsTheNetworkTheRealAnswerAndKeepsTheKeyOutOfTheLog) {
     EXPECT_EQ(timesLogged("s3cret"), 0);
 }
 
+TEST_F(StartUp, TellsTheRealAnswerAlsoWhenTheOtherNetworkStartsFirst) {
+    for (const bool accepts : {false, true}) {
+        store().setInt("ConsentValue", accepts ? 2 : 1);
+        restart();
+        start({{"SDKisOpenAdsAdmob", true}});
+        EXPECT_EQ(houseAds(Network::Max).setup.hasUserConsent, accepts);
+    }
+}
+
 TEST_F(StartUp, RemoteSwitchesSilenceTheLogsAndChooseTestUnits) {
-    start({{"SDKEnableLogs", false}, {"SDKEnableFirebaseLogs", false}, {"SDKTestMode", true}, {"SDKareRewardedAdmob", true}});
+    start({{"SDKEnableLogs", false},
+           {"SDKEnableFirebaseLogs", false},
+           {"SDKTestMode", true},
+           {"SDKareRewardedAdmob", true}});
     EXPECT_EQ(timesLogged("Tallyvane: All Logs are Disabled"), 1);
     game.log.clear();
     Tallyvane::logEvent("Hello");
@@ -99,7 +127,8 @@ TEST_F(StartUp, RemoteSwitchesSilenceTheLogsAndChooseTestUnits) {
 
 TEST_F(StartUp, TheAnalyticsFileKeepsItsNewestEventsWithinItsLimit) {
     start();
-    for (int i = 0; i < 400; ++i) tallyvane().firebase->logEventWithIntValueParameter("Long", std::string(1000, 'x'), i);
+    for (int i = 0; i < 400; ++i)
+        tallyvane().firebase->logEventWithIntValueParameter("Long", std::string(1000, 'x'), i);
     EXPECT_LE(std::filesystem::file_size(LocalAnalytics::file()), LocalAnalytics::sizeLimit);
     const std::vector<Json> kept = events("Long");
     ASSERT_GT(kept.size(), 100U);
@@ -143,7 +172,8 @@ TEST_F(StorePrompts, AnUpdateRunsOnlyWhenAskedForAndPausesAppOpenAds) {
 }
 
 TEST_F(StorePrompts, LinksOpenOnlyAddressesThatTheSettingsGive) {
-    for (const char* settings : {"{}", R"({"addresses": {"store": "https://store.example", "support": "help@example.org"}})"}) {
+    for (const char* settings :
+         {"{}", R"({"addresses": {"store": "https://store.example", "support": "help@example.org"}})"}) {
         restart();
         ASSERT_TRUE(writeFile(application().dataFolder / "services.json", settings));
         AdsUtility::openRateApp();

@@ -1,6 +1,7 @@
 #include "core/kitchen/PowerUp.h"
 #include "core/map/Launch.h"
 #include "support/KitchenTest.h"
+#include "upgrades/AutoServeCustomerBoost.h"
 #include "upgrades/RackFixture.h"
 
 namespace saltmarrow {
@@ -100,6 +101,17 @@ TEST_F(BoostButtons, TooFewGemsOrALockChangeNothing) {
     EXPECT_EQ(store().all(), before);
 }
 
+TEST_F(BoostButtons, TheGemsAreCountedAgainOnConfirming) {
+    spendFreeBoosts();
+    openTargetScreen(12);
+    store().setInt(GameConstants::totalGems, 25);
+    tap({"StoveBoost"});
+    gems.subtract(1);
+    tap({"BuyBoost/Buy"});
+    EXPECT_EQ(gems.get(), 24);
+    EXPECT_FALSE(store().isSet(GameConstants::autoOfStoves));
+}
+
 class AutoServe : public KitchenTest {
 protected:
     static constexpr const Balance& gems = ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME;
@@ -146,6 +158,36 @@ TEST_F(AutoServe, CostsTwentyGemsOnceWhileTheLevelWaits) {
     game.tap("AutoServe");
     EXPECT_FALSE(game.shows("AutoServeDialog"));
     EXPECT_EQ(gems.get(), 20);
+}
+
+TEST_F(AutoServe, TheGemsAreCountedAgainOnConfirming) {
+    gems.add(20);
+    openCafe();
+    game.tap("AutoServe");
+    gems.subtract(1);
+    press("AutoServeDialog/Buy");
+    EXPECT_EQ(gems.get(), 19);
+    EXPECT_FALSE(kitchen->powerUps->isAutoServeActive);
+}
+
+TEST_F(AutoServe, ADeclinedFreeUseLetsTheLevelGoOn) {
+    store().setInt(GameConstants::autoServeBoostFirstUse, 0);
+    stock.add(2);
+    openCafe();
+    game.tap("AutoServeOffer/TryIt");
+    press("AutoServeDialog/Close");
+    game.advance(2);
+    EXPECT_FALSE(game.shows("AutoServeOffer") || isPaused() || kitchen->powerUps->isAutoServeActive);
+    EXPECT_EQ(stock.get(), 2);
+}
+
+TEST_F(AutoServe, BeforeItsLevelOnlySaysWhenItOpens) {
+    stock.add(1);
+    openCafe(17);
+    kitchen->powerUps->autoServe->clickOnPowerUp();
+    EXPECT_EQ(game.textOf("LockedAutoServe/Reason"), "Unlocks at Level 18");
+    press("LockedAutoServe/OK");
+    EXPECT_FALSE(coffeeServesItself() || game.shows("LockedAutoServe"));
 }
 
 TEST_F(AutoServe, AUseFromTheStockNeedsNoDialog) {

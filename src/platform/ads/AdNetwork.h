@@ -10,7 +10,8 @@ namespace saltmarrow {
 enum class AdFormat { Banner, MedRect, OpenAd, Interestitial, RewardedVideo, RewardedInterestitial };
 
 constexpr const char* nameOf(AdFormat format) {
-    constexpr std::array names{"Banner", "MedRect", "OpenAd", "Interestitial", "RewardedVideo", "RewardedInterestitial"};
+    constexpr std::array names{"Banner",        "MedRect",       "OpenAd",
+                               "Interestitial", "RewardedVideo", "RewardedInterestitial"};
     return names.at(static_cast<std::size_t>(format));
 }
 
@@ -46,7 +47,7 @@ struct AdRequest {
 };
 
 struct AdInfo {
-    std::string platform, networkName, unitId, format;
+    std::string networkName, unitId, format;
     /// What the advertisement paid, in millionths of the currency.
     std::int64_t micros = 0;
     std::string currency;

@@ -23,7 +23,7 @@ bool HouseAdNetwork::fills(AdFormat format) const {
 AdReport HouseAdNetwork::reportOf(AdStep step, AdFormat format, std::string error) const {
     const auto request = requests.find(format);
     const std::string unitId = request != requests.end() ? request->second.unitId : "";
-    return {step, {"House", "Saltmarrow", unitId, nameOf(format), script.micros, "USD"}, std::move(error)};
+    return {step, {"Saltmarrow", unitId, nameOf(format), script.micros, "USD"}, std::move(error)};
 }
 
 void HouseAdNetwork::load(const AdRequest& request, AdListener listener) {

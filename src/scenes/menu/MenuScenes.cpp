@@ -76,6 +76,7 @@ void buildMainMenu(Node& root) {
     addUpgradeScreen(menu);
     addBuffet(menu);
     addWallet(menu);
+    keepBelowBanner(menu.wallet);
     addVideoRewards(menu);
     addShopAndRewards(menu);
     addWhatsNew(menu);

@@ -97,6 +97,12 @@ void addServices() {
     addAdManagers(root, facade);
 }
 
+void keepBelowBanner(Node& layer) {
+    tallyvane().makeWayForBanner = [layer = Link(layer)](bool isAtTop) {
+        if (layer) layer->position.y = isAtTop ? -bannerHeight : 0;
+    };
+}
+
 void addRateUsDialog(Node& parent) {
     constexpr int stars = 5;
     constexpr float starSide = 132, starStep = 156;

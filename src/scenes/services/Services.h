@@ -13,5 +13,7 @@ void addRateUsDialog(Node& parent);
 void drawHouseAd(HouseAd& ad);
 
 inline constexpr float bannerHeight = 110;
+/// Moves that layer down by a banner's height whenever one lies along the top of the screen.
+void keepBelowBanner(Node& layer);
 
 } // namespace saltmarrow

@@ -168,6 +168,10 @@ void addAutoServe(GameManager& game) {
     setText(titleOf(parts.content), autoServeLook.title);
     setText(parts.statement, autoServeLook.statement);
     addCross(parts.content, calls(boost, &AutoServeCustomerBoost::clickOnCrossButtonOfDialogue));
+
+    auto [locked, reason] = addLockedDialog(controls, "LockedAutoServe", AutoServeCustomerBoost::clickOnCrossButtn);
+    boost.infoDialogue = locked;
+    boost.infoText = reason;
 }
 
 } // namespace saltmarrow

@@ -27,6 +27,9 @@ struct AdUnit {
     void track(const AdInfo& info) const;
 };
 
+/// What a manager logs when it is asked to show something before initTallyvane.
+inline constexpr const char* notInitializedLine = "SDK is not Initialized. Make sure you have called init function.";
+
 /// Waits longer before each new attempt: 2, 4, 8, 16, 32 and from then on 64 s of game time.
 class Backoff {
 public:

@@ -49,6 +49,7 @@ void Banners::resetBanner(AdPlace place) {
 void Banners::showBigBanner(AdPlace place) {
     bigBanner.hideCallSent = false;
     bigBanner.request.place = place;
+    if (network == Network::Max && !tallyvane().isSDKInitialized()) return Tallyvane::log(notInitializedLine);
     load(bigBanner);
 }
 
@@ -64,17 +65,23 @@ void Banners::hide(AdFormat format) {
     const AdUnit unit{network, format};
     View& view = viewOf(format);
     view.hideCallSent = true;
-    view.beingShown = false;
+    setBeingShown(view, false);
     const char* line = format == AdFormat::Banner ? "Hiding BannerAds" : "Hiding BigBannerAds: ";
     unit.log(std::exchange(view.exists, false) ? line : "", line);
     unit.supplier().destroy(format);
+}
+
+void Banners::setBeingShown(View& view, bool isShown) {
+    view.beingShown = isShown;
+    if (&view == &banner && tallyvane().makeWayForBanner)
+        tallyvane().makeWayForBanner(isShown && rowOf(view.request.place) == rowOf(AdPlace::Top));
 }
 
 void Banners::onLoaded(const AdUnit& unit, const AdInfo& info) {
     Tallyvane::log(titleOf(unit.format) + "HandleAdLoaded event received");
     View& view = viewOf(unit.format);
     // The hide stays in force until the next show, since several loads may be under way.
-    view.beingShown = !view.hideCallSent;
+    setBeingShown(view, !view.hideCallSent);
     if (view.hideCallSent) hide(unit.format);
     if (unit.isAdmob() && !view.beingShown) return;
     unit.report(AdStatus::AdImpression, info);
@@ -89,7 +96,7 @@ void Banners::onReport(const AdUnit& unit, const AdReport& report) {
     case AdStep::Loaded: return onLoaded(unit, report.info);
     case AdStep::LoadFailed:
         Tallyvane::log(title + "HandleFailedToReceiveAd event received with message: " + report.error);
-        if (!unit.isAdmob()) viewOf(unit.format).beingShown = false;
+        if (!unit.isAdmob()) setBeingShown(viewOf(unit.format), false);
         return;
     case AdStep::Clicked:
         if (isBig) unit.log("BigBannerHandleAdOpened event received", {});

@@ -34,6 +34,7 @@ protected:
 private:
     View& viewOf(AdFormat format) { return format == AdFormat::Banner ? banner : bigBanner; }
     const View& viewOf(AdFormat format) const { return format == AdFormat::Banner ? banner : bigBanner; }
+    void setBeingShown(View& view, bool isShown);
     void onReport(const AdUnit& unit, const AdReport& report);
     void onLoaded(const AdUnit& unit, const AdInfo& info);
 

@@ -16,25 +16,24 @@ bool isOnSplash() {
 
 void OpenAds::CallFromFirebase_StartOpenAdFuntionality() {
     later([this] {
-        MaxWaitToSwitchScenes();
+        startSceneWaitCoroutine();
         InternalOpeanAdOnStartup();
     });
 }
 
-void OpenAds::MaxWaitToSwitchScenes() {
+Routine OpenAds::MaxWaitToSwitchScenes() {
     const int wait = tallyvane().maxWaitToShowOpenAd;
-    AdWaitCoroutine = after(wait, [wait] {
-        if (!isOnSplash()) return;
-        Tallyvane::log(fmt::format("Scene Switched after Waiting for Ad. {}S", wait));
-        scenes().loadInBackground(tallyvane().MainMenuSceneName);
-    });
+    co_await seconds(wait);
+    if (!isOnSplash()) co_return;
+    Tallyvane::log(fmt::format("Scene Switched after Waiting for Ad. {}S", wait));
+    scenes().loadInBackground(tallyvane().MainMenuSceneName);
 }
 
 void OpenAds::leaveSplash() {
     // In game time, so that a message which holds the launch is read first.
     after(0, [this] {
         if (!isOnSplash()) return;
-        AdWaitCoroutine.stop();
+        stopSceneWaitCoroutines();
         scenes().loadInBackground(tallyvane().MainMenuSceneName);
     });
 }
@@ -54,19 +53,22 @@ void OpenAds::decideOnStartUpAd() {
 void OpenAds::LoadOpenAds() {
     later([this] {
         unit.log({}, "Loading Open Ads. ");
-        unit.load([this](const AdReport& report) { onLoadReport(report); });
+        unit.load([this](const AdReport& report) {
+            report.step == AdStep::Loaded ? onOpenAdLoaded(report.info) : onOpenAdFailed(report.error);
+        });
     });
 }
 
-void OpenAds::onLoadReport(const AdReport& report) {
-    if (report.step == AdStep::LoadFailed) {
-        Tallyvane::log("Failed to load the open ad. (reason: {0}) " + report.error);
-        leaveSplash();
-        if (unit.isAdmob() || !std::exchange(isStartUpAd, false)) return;
-        tallyvane().setLastAdShownTime(tallyvane().adTimerInter);
-        return Tallyvane::log("Setting LAST at onOpenAdFailed");
-    }
-    if (unit.isAdmob()) logDebug("Admob App open ad loaded with response : {}", report.info.networkName);
+void OpenAds::onOpenAdFailed(const std::string& error) {
+    Tallyvane::log("Failed to load the open ad. (reason: {0}) " + error);
+    leaveSplash();
+    if (unit.isAdmob() || !std::exchange(isStartUpAd, false)) return;
+    tallyvane().setLastAdShownTime(tallyvane().adTimerInter);
+    Tallyvane::log("Setting LAST at onOpenAdFailed");
+}
+
+void OpenAds::onOpenAdLoaded(const AdInfo& info) {
+    if (unit.isAdmob()) logDebug("Admob App open ad loaded with response : {}", info.networkName);
     loadTime = gameClock().wallMilliseconds();
     if (!isOnSplash() || std::exchange(openAdIsShownOnceOnStart, true)) return;
     later([this] { showOpenAds(); });
@@ -88,7 +90,12 @@ void OpenAds::showOpenAds() {
         return Tallyvane::log("Open Ad is not Available at the moment.");
     }
     Tallyvane::log("Open Ad Show call Started.");
-    later([this] { showOpenAdInternal(); }, secondsBeforeShow);
+    run(showOpenAdInternalCoroutine(secondsBeforeShow));
+}
+
+Routine OpenAds::showOpenAdInternalCoroutine(double delay) {
+    co_await realSeconds(delay);
+    showOpenAdInternal();
 }
 
 void OpenAds::showOpenAdInternal() {
@@ -101,7 +108,7 @@ void OpenAds::showOpenAdInternal() {
 
 void OpenAds::onShowReport(const AdReport& report) {
     switch (report.step) {
-    case AdStep::Opened: return onDisplayed(report.info);
+    case AdStep::Opened: return HandleAdDidPresentFullScreenContent(report.info);
     case AdStep::Impression:
         if (unit.isAdmob()) logDebug("App open ad recorded an impression.");
         return;
@@ -111,16 +118,13 @@ void OpenAds::onShowReport(const AdReport& report) {
     case AdStep::Clicked:
         if (unit.isAdmob()) logDebug("App open ad was clicked.");
         return unit.report(AdStatus::AdClick, report.info);
-    case AdStep::Closed: return onClosed();
-    case AdStep::ShowFailed:
-        Tallyvane::log("Failed to present the ad (reason: {0}) " + report.error);
-        restoreScreen();
-        return leaveSplash();
+    case AdStep::Closed: return HandleAdDidDismissFullScreenContent();
+    case AdStep::ShowFailed: return HandleAdFailedToPresentFullScreenContent(report.error);
     default: return;
     }
 }
 
-void OpenAds::onDisplayed(const AdInfo& info) {
+void OpenAds::HandleAdDidPresentFullScreenContent(const AdInfo& info) {
     Banners& banners = tallyvane().chosenBanners();
     for (const AdFormat view : {AdFormat::Banner, AdFormat::MedRect}) {
         if (!banners.isBeingShown(view)) continue;
@@ -133,7 +137,7 @@ void OpenAds::onDisplayed(const AdInfo& info) {
     unit.track(info);
 }
 
-void OpenAds::onClosed() {
+void OpenAds::HandleAdDidDismissFullScreenContent() {
     Tallyvane& facade = tallyvane();
     Tallyvane::log("Closed app open ad");
     isShowingOpenAd = false;
@@ -142,6 +146,12 @@ void OpenAds::onClosed() {
     unit.log({}, fmt::format("Setting LAST at HandleAdDidDismissFullScreenContent {} ", wasStartUpAd ? "if" : "else"));
     restoreScreen();
     if (facade.ShowMultipleOpenAds) after(secondsBeforeReload, [this] { LoadOpenAds(); });
+}
+
+void OpenAds::HandleAdFailedToPresentFullScreenContent(const std::string& error) {
+    Tallyvane::log("Failed to present the ad (reason: {0}) " + error);
+    restoreScreen();
+    leaveSplash();
 }
 
 void OpenAds::restoreScreen() {

@@ -16,6 +16,9 @@ public:
     void checkForOpenAdsOnStateChanged();
     bool IsOpenAdAvailable() const;
     bool isShowing() const { return isShowingOpenAd; }
+    /// The splash scene waits only so long for an advertisement.
+    void startSceneWaitCoroutine() { AdWaitCoroutine = run(MaxWaitToSwitchScenes()); }
+    void stopSceneWaitCoroutines() { AdWaitCoroutine.stop(); }
 
 protected:
     /// Starts its own network, and after it the other if some format needs that one.
@@ -23,16 +26,19 @@ protected:
     void decideOnStartUpAd();
 
 private:
-    void MaxWaitToSwitchScenes();
+    static Routine MaxWaitToSwitchScenes();
     void leaveSplash();
     void LoadOpenAds();
     void showOpenAds();
+    Routine showOpenAdInternalCoroutine(double delay);
     void showOpenAdInternal();
     bool shouldShowOpenAdOnAppStateChanged() const;
-    void onLoadReport(const AdReport& report);
+    void onOpenAdLoaded(const AdInfo& info);
+    void onOpenAdFailed(const std::string& error);
     void onShowReport(const AdReport& report);
-    void onDisplayed(const AdInfo& info);
-    void onClosed();
+    void HandleAdDidPresentFullScreenContent(const AdInfo& info);
+    void HandleAdDidDismissFullScreenContent();
+    void HandleAdFailedToPresentFullScreenContent(const std::string& error);
     void restoreScreen();
 
     AdUnit unit;

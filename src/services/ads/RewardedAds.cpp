@@ -30,6 +30,7 @@ bool RVManager::isRewardedVideoAdAvailable() {
 }
 
 void RVManager::showRewardedVideoAds(Action completed, const Action& failed) {
+    if (!tallyvane().isSDKInitialized()) return Tallyvane::log(notInitializedLine);
     if (!unit().isReady()) {
         if (failed) failed();
         return load();
@@ -51,13 +52,15 @@ void RVManager::logReport(const AdUnit& from, const AdReport& report) const {
     if (report.step == AdStep::Loaded || report.step == AdStep::LoadFailed) from.log("Loading RewardedVideoAd", {});
     switch (report.step) {
     case AdStep::Loaded: return Tallyvane::log("HandleRewardedVideoAdLoaded event received");
-    case AdStep::LoadFailed: return from.log("HandleRewardedAdFailedToLoad" + message, "HandleRewardedAdFailedToLoad event received");
+    case AdStep::LoadFailed:
+        return from.log("HandleRewardedAdFailedToLoad" + message, "HandleRewardedAdFailedToLoad event received");
     case AdStep::Opened: return from.log("HandleRewardedAdOpening event received for RV", {});
     case AdStep::Impression: return from.log("HandleRewardedVideoAdImpressionRecorded event received", {});
     case AdStep::Paid: return from.log("Admob Ad Paid.", {});
     case AdStep::Clicked: return from.log("HandleRewardedVideoAdClicked event received", {});
     case AdStep::Closed: return Tallyvane::log("HandleRewardedVideoAdClosed event received");
-    case AdStep::ShowFailed: return from.log("HandleRewardedAdFailedToShow" + message, "OnRewardedAdFailedToDisplayEvent");
+    case AdStep::ShowFailed:
+        return from.log("HandleRewardedAdFailedToShow" + message, "OnRewardedAdFailedToDisplayEvent");
     default: return;
     }
 }
@@ -69,7 +72,8 @@ void AdmobRVInter::loadAdmobRVInter() {
 
 void AdmobRVInter::showAdmobRVInter(Action completed, Action failed) {
     if (!unit.isReady()) {
-        Tallyvane::log("Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
+        Tallyvane::log(
+            "Admob RV Inter Failed to Show. Either it is Null of is not Able to Show. Trying to Load Again.");
         return finish(std::move(failed));
     }
     unit.show([this, failed, claim = std::make_shared<Claim>(Claim{std::move(completed)})](const AdReport& report) {
@@ -87,8 +91,12 @@ void AdmobRVInter::showAdmobRVInter(Action completed, Action failed) {
 void AdmobRVInter::finish(Action callback) {
     later([this, callback = std::move(callback)] {
         if (callback) callback();
-        backoff.retry(*this, [this] { loadAdmobRVInter(); });
+        invokeLoadAd();
     });
+}
+
+void AdmobRVInter::invokeLoadAd() {
+    backoff.retry(*this, [this] { loadAdmobRVInter(); });
 }
 
 void AdmobRVInter::onReport(const AdReport& report) {
@@ -96,7 +104,8 @@ void AdmobRVInter::onReport(const AdReport& report) {
     const AdInfo& info = report.info;
     switch (report.step) {
     case AdStep::Loaded: return log("loaded with response : " + info.networkName);
-    case AdStep::LoadFailed: return Tallyvane::log("rewarded interstitial ad failed to load an ad with error : " + report.error);
+    case AdStep::LoadFailed:
+        return Tallyvane::log("rewarded interstitial ad failed to load an ad with error : " + report.error);
     case AdStep::Opened: return tallyvane().pauseOpenAdsTemporarily();
     case AdStep::Impression: log("recorded an impression."); return unit.report(AdStatus::AdImpression, info);
     case AdStep::Clicked: log("was clicked."); return unit.report(AdStatus::AdClick, info);
@@ -104,7 +113,9 @@ void AdmobRVInter::onReport(const AdReport& report) {
         log(fmt::format("paid {} {}.", info.micros, info.currency));
         unit.track(info);
         return unit.reportPaid(info);
-    case AdStep::Closed: tallyvane().enableOpenAdsWhichWereTemporarilyPaused(); return log("full screen content closed.");
+    case AdStep::Closed:
+        tallyvane().enableOpenAdsWhichWereTemporarilyPaused();
+        return log("full screen content closed.");
     case AdStep::ShowFailed: return log("failed to open full screen content with error : " + report.error);
     case AdStep::Rewarded: return;
     }

@@ -32,6 +32,7 @@ private:
 
     static void onReport(const AdReport& report);
     void finish(Action callback);
+    void invokeLoadAd();
 
     Backoff backoff;
 };

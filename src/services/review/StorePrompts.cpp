@@ -5,7 +5,10 @@
 namespace saltmarrow {
 
 void GooglePlayReviewManager::loadData() {
-    if (!tallyvane().EnableInAppReview) return;
+    if (tallyvane().EnableInAppReview) loadAppReviewDialog();
+}
+
+void GooglePlayReviewManager::loadAppReviewDialog() {
     appStore->prepareReview([this](const Failure& error) {
         isPrepared = !error;
         if (error) Tallyvane::log("inAppReviewDialog Error While Loading.: " + *error);
@@ -18,9 +21,15 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
         return false;
     }
     if (!std::exchange(isPrepared, false)) {
-        Tallyvane::log("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has Failed or Shown once.");
+        Tallyvane::log("inAppReviewDialog: Review Manager is Null or _playReviewInfo is Null because it has Failed or "
+                       "Shown once.");
         return false;
     }
+    showInAppReview();
+    return true;
+}
+
+void GooglePlayReviewManager::showInAppReview() const {
     Tallyvane::log("inAppReviewDialog: Tyring to launch Review Dialog.");
     appStore->launchReview([](const Failure& error) {
         if (error) {
@@ -32,14 +41,14 @@ bool GooglePlayReviewManager::ShowRateUsDialog() {
         tallyvane().enableOpenAdsWhichWereTemporarilyPaused();
         Tallyvane::logEvent("inAppReviewDialogShown");
     });
-    return true;
 }
 
-void AppUpdate::startCheckingForAnUpdate() {
+void AppUpdate::CheckForUpdate() {
     appStore->checkForUpdate([this](const Failure& error, const UpdateInfo& update) {
         if (error) return Tallyvane::log("App Update Check Failed with Error: " + *error);
-        Tallyvane::log(fmt::format("App Update Check is Successful.Starting Update Logic with Staneless Days: {} and Priroty: {}",
-                                   update.daysSinceOffered ? std::to_string(*update.daysSinceOffered) : "", update.priority));
+        Tallyvane::log(
+            fmt::format("App Update Check is Successful.Starting Update Logic with Staneless Days: {} and Priroty: {}",
+                        update.daysSinceOffered ? std::to_string(*update.daysSinceOffered) : "", update.priority));
         StartFlexibleUpdate();
     });
 }

@@ -14,6 +14,9 @@ public:
     bool ShowRateUsDialog();
 
 private:
+    void loadAppReviewDialog();
+    void showInAppReview() const;
+
     bool isPrepared = false;
 };
 
@@ -21,7 +24,7 @@ class AppUpdate : public Component {
 public:
     Link<AppStore> appStore;
 
-    void startCheckingForAnUpdate();
+    void CheckForUpdate();
 
 private:
     void StartFlexibleUpdate();
