@@ -49,7 +49,7 @@ void Boosts::clickOnBoost() {
     if (isBuy) return unBoostItem();
     if (!unlocked) return boostsManager->showInformation(kind.unlockLevel);
 
-    if (kind.stock.get() > 0 && !isFirstTry) {
+    if (comesFromStock()) {
         boostItem();
         CustomAnalytics::logDesignEvent(keyOf(kind.event, "_enable"));
     } else {
@@ -83,11 +83,12 @@ void Boosts::unBoostItemCommon() {
 
 void Boosts::showState() {
     const bool isAvailable = unlocked && !isBuy;
+    const bool isFree = isFirstTry && !comesFromStock();
     const int stock = kind.stock.get();
     locks->setActive(!unlocked);
     onMark->setActive(isBuy);
-    freeTag->setActive(isAvailable && isFirstTry);
-    counter->setActive(isAvailable && !isFirstTry);
+    freeTag->setActive(isAvailable && isFree);
+    counter->setActive(isAvailable && !isFree);
     textForNumberOfBoosts->text = stock > 0 ? std::to_string(stock) : "+";
 }
 

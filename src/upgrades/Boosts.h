@@ -56,6 +56,8 @@ private:
     void unBoostItem();
     void boostItemCommon();
     void unBoostItemCommon();
+    /// A boost that a free pass has switched on costs the stock nothing.
+    bool comesFromStock() const { return kind.stock.get() > 0 && !store().isSet(kind.onFlag); }
     void showState();
 
     bool unlocked = false;

@@ -8,7 +8,8 @@ namespace {
 class RewardedVideos : public OnEachNetwork {
 protected:
     void ask(std::string name) {
-        tallyvane().showRewardedVideoAds("", [=, this] { outcomes.push_back(name); }, [this] { outcomes.push_back("none"); });
+        tallyvane().showRewardedVideoAds(
+            "", [=, this] { outcomes.push_back(name); }, [this] { outcomes.push_back("none"); });
     }
 
     Lines outcomes;
@@ -22,7 +23,8 @@ TEST_P(RewardedVideos, EachButtonOfTheMenuPaysOnceForAWatchedVideoAndNotForAClos
         int amount;
         const char* event;
     };
-    const Balance &coins = ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME, &energy = ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME;
+    const Balance &coins = ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME,
+                  &energy = ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME;
     const std::vector<Case> cases{
         {{"FreeCoins"}, coins, 100, "RewardedVideo_Coins"},
         {{"FreeGems"}, ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME, 4, "RewardedVideo_GEMS"},
@@ -113,17 +115,24 @@ TEST_P(RewardedVideos, AreReportedWithTenParameters) {
     tallyvane().showRewardedVideoAds("Shop", {});
     watchVideo(game);
 
-    const auto event = [](const char* place, const char* source, const char* unit, const char* currency, const Json& revenue) {
+    const auto event = [](const char* place, const char* source, const char* unit, const char* currency,
+                          const Json& revenue) {
         return Json::parse(fmt::format(
             R"([["Placeholder","{}"],["LevelNo",-1],["AdSource","{}"],["AdPlatform","{}"],["AdUnitName","{}"],
                 ["Currency","{}"],["Revenue",{}],["LevelNo",-1],["LevelType","Default"],["AdFormat","RewardedVideo"]])",
             place, source, nameOf(GetParam()), unit, currency, revenue.dump()));
     };
     const Json maxShowing = event("Shop", "Saltmarrow", "house-b-video", "USD", 0.0125);
-    EXPECT_EQ(events("AdRequest").back(), isAdmob() ? event("", "N.A", "N.A", "N.A", "N.A") : event("N.A", "N.A", "N.A", "USD", "N.A"));
-    EXPECT_THAT(events("AdImpression"), testing::ElementsAre(isAdmob() ? event("Shop", "N.A", "N.A", "N.A", "N.A") : maxShowing));
-    EXPECT_THAT(events("AdPaid"), testing::ElementsAre(isAdmob() ? event("Shop", "N.A", "N.A", "USD", double{0.0125F}) : maxShowing));
-    EXPECT_EQ(events("ad_impression").size(), isAdmob() ? 0U : 1U);
+    EXPECT_EQ(events("AdRequest").back(),
+              isAdmob() ? event("", "N.A", "N.A", "N.A", "N.A") : event("N.A", "N.A", "N.A", "USD", "N.A"));
+    EXPECT_THAT(events("AdImpression"),
+                testing::ElementsAre(isAdmob() ? event("Shop", "N.A", "N.A", "N.A", "N.A") : maxShowing));
+    EXPECT_THAT(events("AdPaid"),
+                testing::ElementsAre(isAdmob() ? event("Shop", "N.A", "N.A", "USD", double{0.0125F}) : maxShowing));
+    const Json revenue =
+        Json::parse(R"([["ad_platform","AppLovin"],["ad_source","Saltmarrow"],["ad_unit_name","house-b-video"],
+                                         ["ad_format","RewardedVideo"],["value",0.0125],["currency","USD"]])");
+    EXPECT_EQ(events("ad_impression"), std::vector<Json>(isAdmob() ? 0 : 1, revenue));
     EXPECT_EQ(events("Ad", "SecondAnalytics").at(0)[2][1], isAdmob() ? "DefaultAdmobRVID" : "house-b-video");
     EXPECT_EQ(events("D0_RV_Imp").size(), 1U);
 
@@ -139,7 +148,10 @@ using RewardedInterstitials = AdsFixture;
 
 TEST_F(RewardedInterstitials, FailOnEveryEndWithoutARewardAndReloadEverLater) {
     Lines outcomes;
-    const auto ask = [&] { tallyvane().showRVInter("", [&] { outcomes.push_back("reward"); }, [&] { outcomes.push_back("failed"); }); };
+    const auto ask = [&] {
+        tallyvane().showRVInter(
+            "", [&] { outcomes.push_back("reward"); }, [&] { outcomes.push_back("failed"); });
+    };
     const auto secondsUntilReady = [&] {
         const double from = gameClock().gameSeconds();
         game.advanceUntil([] { return tallyvane().isRewardedInterestitialAvailble(); });

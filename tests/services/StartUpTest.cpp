@@ -82,6 +82,15 @@ TEST_F(StartUp, NoFailureKeepsThePlayerOnTheSplashScene) {
     EXPECT_EQ(store().getInt("SDKsessionNumber"), std::ssize(cases) - 1) << "a run without consent is not counted";
 }
 
+TEST_F(StartUp, TheTitlePictureOutlastsTheSplashSceneHoweverSoonThatEnds) {
+    game.launch();
+    for (int tenth = 1; tenth <= 20; ++tenth) {
+        game.advance(0.1);
+        ASSERT_TRUE(game.shows("Splash/Logo")) << tenth;
+    }
+    EXPECT_EQ(scenes().currentName(), menuSceneName);
+}
+
 TEST_F(StartUp, TellsTheNetworkTheRealAnswerAndKeepsTheKeyOutOfTheLog) {
     const auto consent = [] { return houseAds(Network::Max).setup.hasUserConsent; };
     ASSERT_TRUE(writeFile(application().dataFolder / "services.json", R"({"ads": {"Max": {"key": "s3cret"}}})"));

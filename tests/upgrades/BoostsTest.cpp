@@ -88,6 +88,15 @@ TEST_F(BoostButtons, LevelFiveOffersAFreeTryThatLeavesGemsAndStockAlone) {
     EXPECT_EQ(ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN.get(), 1);
 }
 
+TEST_F(BoostButtons, AFreeUseThatWasPutBackComesOutOfTheStockAgain) {
+    openTargetScreen(5);
+    tap({"StoveBoost", "BuyBoost/Free", "StoveBoost"});
+    EXPECT_EQ(game.textOf("StoveBoost/Stock"), "1");
+    tap({"StoveBoost"});
+    EXPECT_TRUE(isOn("StoveBoost"));
+    EXPECT_EQ(ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN.get(), 0);
+}
+
 TEST_F(BoostButtons, TooFewGemsOrALockChangeNothing) {
     spendFreeBoosts();
     openTargetScreen(6);
@@ -185,6 +194,7 @@ TEST_F(AutoServe, BeforeItsLevelOnlySaysWhenItOpens) {
     stock.add(1);
     openCafe(17);
     kitchen->powerUps->autoServe->clickOnPowerUp();
+    game.advance(2);
     EXPECT_EQ(game.textOf("LockedAutoServe/Reason"), "Unlocks at Level 18");
     press("LockedAutoServe/OK");
     EXPECT_FALSE(coffeeServesItself() || game.shows("LockedAutoServe"));
