@@ -14,7 +14,7 @@ PerRun<std::vector<Json>> layers;
 
 void addLayer(const std::optional<std::string>& text, std::string_view whose) {
     Json layer = Json::parse(text.value_or("{}"), nullptr, false);
-    if (!layer.is_object()) logWarning("Ignoring {} services.json, which is damaged", whose);
+    if (!layer.is_object()) logWarning("Ignoring {} services.json, which cannot be read", whose);
     layers->push_back(layer.is_object() ? std::move(layer) : Json::object());
 }
 
@@ -22,7 +22,7 @@ template <class T>
 T settingAt(std::string_view path, Json::value_t type) {
     if (layers->empty()) {
         addLayer(readFile(application().dataFolder / "services.json"), "the data folder's");
-        addLayer(findTextAsset("data/services.json"), "the game's own");
+        addLayer(findTextAsset("data/services.json").value_or(""), "the game's own");
     }
     const Json::json_pointer place(fmt::format("/{}", path));
     for (const Json& layer : *layers) {

@@ -36,6 +36,8 @@ int main(int argc, char** argv) try {
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {
     std::cerr << "playtest: " << error.what() << '\n';
-    std::cout << nlohmann::json{{"error", error.what()}}.dump() << '\n';
+    // The message may quote bytes that are not text.
+    const nlohmann::json report{{"error", error.what()}};
+    std::cout << report.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
     return EXIT_FAILURE;
 }

@@ -109,7 +109,10 @@ LevelTable::LevelTable(std::string_view json) {
 
 const LevelTable& LevelTable::shipped() {
     static const LevelTable table = [] {
+        ProductsGame::dishIds(); // so that a damaged list of dishes is not blamed on every level
         LevelTable read(textAsset("data/GameData.json"));
+        if (read.records.empty())
+            throw Error("data/GameData.json is damaged: {}", read.errors().empty() ? "it holds no levels" : read.errors().front());
         for (const std::string& line : read.errors()) logError("{}", line);
         return read;
     }();

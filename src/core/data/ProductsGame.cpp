@@ -1,5 +1,6 @@
 #include "core/data/ProductsGame.h"
 
+#include "core/data/DataFile.h"
 #include "core/data/ItemsEconomy.h"
 #include "engine/Engine.h"
 
@@ -27,10 +28,8 @@ struct Catalogue {
 };
 
 Catalogue readCatalogue() {
-    constexpr const char* asset = "data/dishes.json";
-    try {
-        const auto json = nlohmann::ordered_json::parse(textAsset(asset));
-        Catalogue read;
+    Catalogue read;
+    readDataFile("dishes.json", [&](const DataJson& json) {
         for (int drawOrder = 0; const auto& [name, layer] : json.at("layers").items()) {
             const auto upgrade = layer.at("upgrade").get<std::string>();
             read.layers[name] = {drawOrder++, upgrade, layer.value("upgradeInDiner", upgrade)};
@@ -39,15 +38,14 @@ Catalogue readCatalogue() {
             Dish dish{entry.at("ingredients").get<IngredientList>(), entry.value("trimmings", IngredientList{})};
             dish.layers.insert(dish.layers.end(), dish.ingredients.begin(), dish.ingredients.end());
             for (const std::string& name : dish.layers)
-                if (!read.layers.contains(name)) throw Error("{}: {} has the unknown layer {}", asset, id, name);
+                if (!read.layers.contains(name)) throw Error("{} has the unknown layer {}", id, name);
             std::ranges::sort(dish.layers, {}, [&](const std::string& name) { return read.layers[name].drawOrder; });
             read.dishes[id] = std::move(dish);
             read.ids.push_back(id);
         }
-        return read;
-    } catch (const nlohmann::json::exception& problem) {
-        throw Error("{}: {}", asset, problem.what());
-    }
+        if (read.ids.empty()) throw Error("it holds no dishes");
+    });
+    return read;
 }
 
 const Catalogue& catalogue() {

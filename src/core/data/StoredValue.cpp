@@ -1,5 +1,6 @@
 #include "core/data/StoredValue.h"
 
+#include "core/data/DataFile.h"
 #include "engine/Engine.h"
 
 #include <nlohmann/json.hpp>
@@ -10,15 +11,20 @@ namespace {
 
 using StartingValues = std::map<std::string, int, std::less<>>;
 
+/// Far above any price or time, and low enough that a level's takings cannot overflow.
+constexpr int highestStartingValue = 100'000;
+
 StartingValues readStartingValues() {
-    constexpr const char* asset = "data/economy.json";
-    try {
-        StartingValues values;
-        for (const auto& group : nlohmann::json::parse(textAsset(asset))) values.merge(group.get<StartingValues>());
-        return values;
-    } catch (const nlohmann::json::exception& problem) {
-        throw Error("{}: {}", asset, problem.what());
-    }
+    StartingValues values;
+    readDataFile("economy.json", [&](const DataJson& groups) {
+        for (const auto& [name, group] : groups.items()) {
+            if (group.empty()) throw Error("\"{}\" is empty", name);
+            values.merge(group.get<StartingValues>());
+        }
+        for (const auto& [key, value] : values)
+            if (value < 0 || value > highestStartingValue) throw Error("\"{}\" is out of range: {}", key, value);
+    });
+    return values;
 }
 
 } // namespace

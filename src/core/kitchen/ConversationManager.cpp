@@ -1,6 +1,8 @@
 #include "core/kitchen/ConversationManager.h"
 
+#include "core/data/DataFile.h"
 #include "core/data/GameConstants.h"
+#include "core/kitchen/Customer.h"
 #include "meta/localisation/LocalizedText.h"
 
 #include <nlohmann/json.hpp>
@@ -15,23 +17,30 @@ Counter counterNamed(const std::string& name) {
     constexpr std::array<std::string_view, counterCount> names{"diner", "cafe",    "grill",  "breakfast",
                                                                "stall", "seafood", "sweets", "shawarma"};
     const auto found = std::ranges::find(names, name);
-    if (found == names.end()) throw Error("A story is set at the unknown counter \"{}\"", name);
+    if (found == names.end()) throw Error("a story is set at the unknown counter \"{}\"", name);
     return static_cast<Counter>(found - names.begin());
+}
+
+ConversationInfo readStory(const DataJson& record) {
+    ConversationInfo story;
+    story.levelNo = record.at("levelNo");
+    story.onArrival = record.value("onArrival", false);
+    story.counter = counterNamed(record.at("counter"));
+    story.customerNo = record.at("customerNo");
+    story.customerName = record.at("customerName");
+    for (const auto& line : record.at("lines")) story.lines.push_back({line.at(0) == "chef", line.at(1), line.at(2)});
+    if (story.customerNo < 0 || story.customerNo >= Customer::characterCount)
+        throw Error("there is no customer {}", story.customerNo);
+    if (story.lines.empty()) throw Error("the story of level {} has no lines", story.levelNo);
+    return story;
 }
 } // namespace
 
 std::vector<ConversationInfo> readStories() {
     std::vector<ConversationInfo> stories;
-    for (const auto& record : nlohmann::json::parse(textAsset("data/Stories.json"))) {
-        ConversationInfo& story = stories.emplace_back();
-        story.levelNo = record.at("levelNo");
-        story.onArrival = record.value("onArrival", false);
-        story.counter = counterNamed(record.at("counter"));
-        story.customerNo = record.at("customerNo");
-        story.customerName = record.at("customerName");
-        for (const auto& line : record.at("lines"))
-            story.lines.push_back({line.at(0) == "chef", line.at(1), line.at(2)});
-    }
+    readDataFile("Stories.json", [&](const DataJson& records) {
+        for (const DataJson& record : records) stories.push_back(readStory(record));
+    });
     return stories;
 }
 

@@ -32,6 +32,7 @@ class Customer : public Component {
 public:
     /// What an order entry becomes once it has been served. It equals no dish id.
     static constexpr const char* servedEntry = "Garbage_Customer";
+    static constexpr int characterCount = 8;
     static constexpr const char* coinMarkerTag = "GarbageCoins";
 
     Link<CustomerManager> customerManager;

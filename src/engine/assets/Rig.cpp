@@ -74,8 +74,10 @@ Rigs readRigs() try {
     Rigs rigs;
     for (const auto& [name, own] : document.at("rigs").items()) rigs[name] = readRig(name, own, document);
     return rigs;
+} catch (const Json::parse_error& error) {
+    throw Error("{} is damaged: it stops being JSON at byte {}", rigFile, error.byte);
 } catch (const Json::exception& error) {
-    throw Error("{} is malformed: {}", rigFile, error.what());
+    throw Error("{} is damaged: {}", rigFile, error.what());
 }
 
 } // namespace
@@ -83,7 +85,7 @@ Rigs readRigs() try {
 const Rig& Rig::named(std::string_view name) {
     static const Rigs rigs = readRigs();
     const auto found = rigs.find(name);
-    if (found == rigs.end()) throw Error("there is no rig '{}'", name);
+    if (found == rigs.end()) throw Error("{}: there is no rig '{}'", rigFile, name);
     return found->second;
 }
 

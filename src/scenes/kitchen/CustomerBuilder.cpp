@@ -10,7 +10,6 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr int characterCount = 8;
 /// A customer's origin is its waist, at the counter's back edge.
 constexpr float waistHeight = fromTopLeft(0, 492).y;
 constexpr Vec2 leftDoor{-1100, waistHeight}, rightDoor{1100, waistHeight};
@@ -126,8 +125,8 @@ CustomerManager& addCustomers(Node& parent, int firstCharacter) {
     auto& manager = parent.addChild("Customers").add<CustomerManager>();
     manager.coinsImage = "ui/coin";
     for (float x : {860.0F, 1320.0F, 400.0F, 1780.0F}) addPlace(manager, x);
-    for (int turn = 0; turn < characterCount; ++turn)
-        manager.customer.push_back(addCustomer(manager, (firstCharacter + turn) % characterCount));
+    for (int turn = 0; turn < Customer::characterCount; ++turn)
+        manager.customer.push_back(addCustomer(manager, (firstCharacter + turn) % Customer::characterCount));
     return manager;
 }
 
