@@ -39,6 +39,10 @@ void StoredValue::set(int value) const {
     store().setInt(key, value);
 }
 
+bool isSwitchedOn(Key key) {
+    return store().getInt(key, 1) == 1;
+}
+
 bool isUnlocked(std::string_view prefix, int number) {
     return store().isSet(keyOf(prefix, number));
 }

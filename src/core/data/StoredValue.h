@@ -14,6 +14,8 @@ struct StoredValue {
     explicit constexpr operator bool() const { return key != nullptr; }
 };
 
+/// A setting such as the sound or the music, which is on until the player turns it off.
+bool isSwitchedOn(Key key);
 /// Whether stove, plate or glass `number` of a kind has been bought.
 bool isUnlocked(std::string_view prefix, int number);
 /// 2, 1 or 0: the highest stage bought under a key prefix. Pictures are numbered by it.

@@ -21,13 +21,9 @@ constexpr Pop pausePop{1.2F, 0.5F, 1.1F, 0.2F};
 constexpr Pop quickPop{1.2F, 0.2F, 1, 0.2F};
 constexpr Pop slowPop{1.2F, 0.2F, 1, 0.5F};
 
-bool isSwitchOn(Key key) {
-    return store().getInt(key, 1) == 1;
-}
-
 bool flipSwitch(Key key) {
-    store().setInt(key, isSwitchOn(key) ? 0 : 1);
-    return isSwitchOn(key);
+    store().setInt(key, isSwitchedOn(key) ? 0 : 1);
+    return isSwitchedOn(key);
 }
 
 void hideBanners() {
@@ -180,8 +176,8 @@ void UiMAnager::clickOnToggleMusic() {
 
 void UiMAnager::showSwitches() {
     const auto show = [](const std::array<Link<Node>, 2>& pictures, Key key) {
-        pictures[0]->setActive(isSwitchOn(key));
-        pictures[1]->setActive(!isSwitchOn(key));
+        pictures[0]->setActive(isSwitchedOn(key));
+        pictures[1]->setActive(!isSwitchedOn(key));
     };
     show(soundOnOf, GameConstants::soundStatus);
     show(musicOnOf, GameConstants::musicStatus);

@@ -33,7 +33,6 @@ public:
 
     /// From open() to close(), so false while it is closing.
     bool isOpen() const { return node().isActive() && !closing; }
-    bool isClosing() const { return node().isActive() && closing; }
 
 private:
     Node& dimLayer() const { return *node().parent(); }

@@ -1,15 +1,12 @@
 #include "core/screens/SoundManager.h"
 
 #include "core/data/GameConstants.h"
+#include "core/data/StoredValue.h"
 #include "engine/Engine.h"
 
 namespace saltmarrow {
 
 namespace {
-
-bool isSwitchedOn(Key key) {
-    return store().getInt(key, 1) == 1;
-}
 
 /// Outlives the scenes, so that a delayed sound is heard even if its caller has gone.
 class DelayedSounds : public Component {

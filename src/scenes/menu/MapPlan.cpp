@@ -10,6 +10,7 @@ namespace saltmarrow {
 
 void from_json(const DataJson& json, Vec2& point) {
     point = {json.at(0).get<float>(), json.at(1).get<float>()};
+    if (!canvasRect.contains(point)) throw Error("the place {} is off the screen", json.dump());
 }
 
 void from_json(const DataJson& json, MapPlan::Prop& prop) {
