@@ -30,6 +30,8 @@ public:
     enum FailReason { ItemBurnt, ItemBinned, CustomerAngry, TargetMissed };
 
     static constexpr int customersAtOnce = 4;
+    /// So many angry customers, or so many dishes in the bin, end a bonus level.
+    static constexpr int bonusStrikes = 3;
     /// Which of `gplays` and `bg` a world uses.
     static constexpr int layoutOfWorld(int world) { return (world + 1) % 2; }
 

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double secondsFromBrokenRuleToLoss = 4;
 constexpr double secondsFromClockEndToVerdict = 5;
-constexpr int bonusStrikes = 3;
 constexpr int winsBetweenRateDialogs = 5;
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "core/kitchen/TimerOrCustomer.h"
 #include "core/kitchen/Tutorial.h"
 #include "core/screens/BackKeyButton.h"
+#include "core/map/Launch.h"
 #include "core/screens/SoundManager.h"
 #include "services/AdsUtility.h"
 #include "services/CustomAnalytics.h"
@@ -14,7 +15,6 @@
 namespace saltmarrow {
 
 namespace {
-constexpr const char* mapScene = "Main Menu";
 constexpr Key isGirlDisplayed = "isGirlDisplayed";
 constexpr float floaterClearDelay = 0.25F;
 constexpr Pop pausePop{1.2F, 0.5F, 1.1F, 0.2F};
@@ -192,8 +192,8 @@ void UiMAnager::loadScene(int /*number*/) {
 
 Routine UiMAnager::preloadMap() {
     co_await nextFrame();
-    if (asyncOperation || !scenes().isDefined(mapScene)) co_return;
-    asyncOperation = scenes().loadInBackground(mapScene);
+    if (asyncOperation || !scenes().isDefined(menuSceneName)) co_return;
+    asyncOperation = scenes().loadInBackground(menuSceneName);
     asyncOperation->allowActivation = false;
     fillLoadingImage->fillAmount = 1;
     for (bool ready = false; !ready;) {
@@ -210,7 +210,7 @@ Routine UiMAnager::Load() {
 
 Routine UiMAnager::switchToMap() {
     co_await Load();
-    if (!asyncOperation) asyncOperation = scenes().loadInBackground(mapScene);
+    if (!asyncOperation) asyncOperation = scenes().loadInBackground(menuSceneName);
     if (asyncOperation) asyncOperation->allowActivation = true;
 }
 

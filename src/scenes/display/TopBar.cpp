@@ -68,12 +68,11 @@ void addComboFloaters(Node& customer) {
 }
 
 void addBonusHeader(Node& parent, GameManager& game) {
-    constexpr int strikes = 3;
     Node& header = kit::addPanel(parent, "ui/pill", {0, 400}, {600, 78}, "BonusHeader").hide();
     kit::addText(header, "Bonus Level", {0, 4}, {30, {210, 56}, palette::red});
     const auto addStrikes = [&](std::string name, Sprite icon, float x) -> Node& {
         Node& row = header.addChild(std::move(name), {x, 4}).setScale(0.88F);
-        for (int strike = 0; strike < strikes; ++strike) row.addImage(icon, {(strike - 1) * 60, 0});
+        for (int strike = 0; strike < GameManager::bonusStrikes; ++strike) row.addImage(icon, {(strike - 1) * 60, 0});
         return row;
     };
     game.bonusLevelHeader = header;
