@@ -12,17 +12,25 @@ struct Word {
     bool endsLine = false;
 };
 
-bool isJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x30ff) || (c >= 0x4e00 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+bool isHiragana(char32_t c) {
+    return c >= U'ぁ' && c <= U'ゖ';
+}
+
+/// Japanese has no spaces, but a phrase ends in punctuation or in the hiragana of its particles and endings.
+bool startsJapanesePhrase(char32_t before, char32_t after) {
+    constexpr std::u32string_view closing = U"、。！？：」』）…を", politePrefixes = U"おご";
+    if (closing.find(before) != closing.npos) return true;
+    if (!isHiragana(before) || politePrefixes.find(before) != politePrefixes.npos) return false;
+    return !isHiragana(after) || after == U'お';
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view neverFirst =
-        U" \n、。，．！？：」』）ー…〜ゃゅょっぁぃぅぇぉャュョッァィゥェォ!?,.:)";
+        U" \n、。，．！？：」』）ー…〜ゃゅょっぁぃぅぇぉャュョッァィゥェォๆ!?,.:)";
     constexpr std::u32string_view neverLast = U"「『（(";
     if (before == '\n') return true;
     if (neverFirst.find(after) != neverFirst.npos || neverLast.find(before) != neverLast.npos) return false;
-    return before == ' ' || before == U'\u200b' || isJapanese(before) || isJapanese(after);
+    return before == ' ' || before == U'\u200b' || startsJapanesePhrase(before, after);
 }
 
 std::string withoutTrailingSpace(const std::string& text) {
