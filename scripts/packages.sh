@@ -8,6 +8,7 @@ build_packages=(
     librsvg2-dev libxml2-dev libharfbuzz-bin fonts-comfortaa fonts-noto-cjk fonts-noto-core
 )
 check_packages=(clang-format xvfb xauth xdotool)
+sound_packages=(python3 abcmidi fluidsynth fluid-soundfont-gm sox vorbis-tools)
 
 install_missing() {
     local package missing=() as_root=()

@@ -11,6 +11,7 @@ namespace saltmarrow {
 void setUpGame() {
     addServices();
     defineMenuScenes();
+    defineDownloadedScenes();
     defineKitchenScenes();
     setUpStoreSheet();
     addSaveWarning();

@@ -51,7 +51,7 @@ void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
     game = std::make_unique<Runtime>(Runtime::Options{
         .dataFolder = onDisk() ? settings.dataFolder : scratch.path,
         .saveToDisk = onDisk(),
-        .sound = settings.window,
+        .sound = settings.window || settings.sound,
         .seed = settings.seed,
         .wallMilliseconds = wallMilliseconds,
     });

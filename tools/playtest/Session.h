@@ -19,6 +19,8 @@ public:
         std::filesystem::path dataFolder;
         /// Shows the game in a window, at its true pace.
         bool window = false;
+        /// Opens the sound device even without a window.
+        bool sound = false;
         /// In a window: as fast as frames can be drawn.
         bool hurry = false;
     };

@@ -58,6 +58,8 @@ struct Menu {
 
 /// Defines the splash scene, the loading scene and "Main Menu", and starts the delivery of local notices.
 void defineMenuScenes();
+/// Says how the scenes of downloaded bundles are built.
+void defineDownloadedScenes();
 
 void addMap(Menu& menu);
 void addWallet(Menu& menu);
@@ -69,6 +71,8 @@ void addBuffet(Menu& menu);
 void addVideoRewards(Menu& menu);
 void addWhatsNew(Menu& menu);
 void addSettings(Menu& menu);
+/// Adds only what the settings give an address for.
+void addDownloads(Menu& menu);
 void addAlerts(Menu& menu);
 void addCovers(Menu& menu);
 

@@ -82,6 +82,7 @@ void buildMainMenu(Node& root) {
     addWhatsNew(menu);
     addSettings(menu);
     addRateUsDialog(menu.dialogs);
+    addDownloads(menu);
     addAlerts(menu);
     addCovers(menu);
 }

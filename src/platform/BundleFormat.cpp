@@ -1,0 +1,111 @@
+#include "platform/BundleFormat.h"
+
+#include "engine/base/Log.h"
+
+#include <fmt/format.h>
+#include <openssl/sha.h>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <sstream>
+
+namespace saltmarrow {
+
+namespace {
+constexpr std::size_t hashDigits = 32;
+constexpr std::size_t largestManifest = 1 << 20;
+
+bool isPlainFileName(std::string_view name) {
+    return !name.empty() && !name.starts_with('.') && name.find_first_of("/\\:") == name.npos &&
+           std::ranges::none_of(name, [](unsigned char letter) { return letter < ' '; });
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) {
+        if (line.ends_with('\r')) line.pop_back();
+        if (!line.empty()) lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace
+
+std::string versionHash(std::string_view bytes) {
+    std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
+    SHA256(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), digest.data());
+    return fmt::format("{:02x}", fmt::join(digest, "")).substr(0, hashDigits);
+}
+
+bool isVersionHash(std::string_view text) {
+    return text.size() == hashDigits && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+std::string fileNameOf(std::string_view address) {
+    const std::string_view path = address.substr(0, address.find('?'));
+    const std::string_view name = path.substr(path.rfind('/') + 1);
+    return std::string(isPlainFileName(name) ? name : "");
+}
+
+std::string withoutExtension(std::string_view path) {
+    return std::filesystem::path(path).stem().string();
+}
+
+std::vector<AtlasPage> pagesOf(const std::string& atlas) {
+    constexpr Rect saneSizes{{1, 1}, {4096, 4096}};
+    std::vector<AtlasPage> pages;
+    std::istringstream in(atlas);
+    for (std::string word; in >> word;) {
+        if (word != "page") continue;
+        AtlasPage& page = pages.emplace_back();
+        if (!(in >> page.file >> page.size.x >> page.size.y) || !saneSizes.contains(page.size))
+            throw Error("an atlas is malformed");
+    }
+    return pages;
+}
+
+std::vector<std::string> checkBundle(const ZipEntries& entries) {
+    std::vector<std::string> scenePaths;
+    for (const auto& [name, contents] : entries) {
+        if (!isPlainFileName(name)) throw Error("an entry has no plain file name");
+        if (name == sceneListEntry) {
+            scenePaths = linesOf(contents);
+        } else if (name.ends_with(atlasExtension)) {
+            for (const AtlasPage& page : pagesOf(contents))
+                if (!entries.contains(page.file)) throw Error("a page of {} is missing", name);
+        } else if (!name.ends_with(".pixels")) {
+            throw Error("{} is neither an atlas nor a page of one", name);
+        }
+    }
+    if (scenePaths.empty()) throw Error("it names no scene");
+    return scenePaths;
+}
+
+std::string hashInManifest(std::string_view manifest, std::string_view bundleName) {
+    const ZipEntries entries = readZip(manifest, largestManifest);
+    if (!entries.contains(manifestEntry)) throw Error("it has no {}", manifestEntry);
+    for (const std::string& line : linesOf(entries.at(manifestEntry))) {
+        const std::string hash = line.substr(0, line.find(' '));
+        if (!isVersionHash(hash)) throw Error("a hash is malformed");
+        if (line == fmt::format("{} {}", hash, bundleName)) return hash;
+    }
+    return {};
+}
+
+std::vector<ListedBundle> readBundleList(const std::string& text) {
+    std::vector<ListedBundle> list;
+    for (const std::string& line : linesOf(text)) {
+        const std::size_t separator = line.find(listSeparator);
+        if (separator == line.npos) break;
+        ListedBundle entry{line.substr(0, separator), line.substr(separator + listSeparator.size())};
+        if (fileNameOf(entry.address).empty())
+            logWarning("Refusing a listed bundle whose address names no plain file");
+        else
+            list.push_back(std::move(entry));
+    }
+    return list;
+}
+
+} // namespace saltmarrow
