@@ -8,6 +8,8 @@
 #include "scenes/GameScenes.h"
 #include "services/AdsManagerWrapper.h"
 
+#include <ranges>
+
 namespace saltmarrow {
 namespace {
 
@@ -21,8 +23,8 @@ bool isUnseen(const Node& node) {
 /// The last match in drawing order.
 Node* findOnScreen(const Node& from, std::string_view path) {
     const std::string_view name = path.substr(0, path.find('/'));
-    for (auto child = from.children().rbegin(); child != from.children().rend(); ++child) {
-        Node& node = **child;
+    for (Node* child : from.children() | std::views::reverse) {
+        Node& node = *child;
         if (isUnseen(node)) continue;
         if (Node* found = findOnScreen(node, path)) return found;
         if (node.name != name) continue;
@@ -56,6 +58,7 @@ void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
         .wallMilliseconds = wallMilliseconds,
     });
     for (const auto& [key, value] : saved) game->store.set(key, value);
+    if (settings.sound) game->audio.openDevice();
     game->audio.onEffect = [this](const std::string& clip, float) { sounds.push_back(clip); };
     if (!isVerbose()) listenToLog([this](LogLevel, std::string_view line) { log.emplace_back(line); });
     setUpGame();

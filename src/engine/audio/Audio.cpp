@@ -10,7 +10,6 @@ Audio::Audio(bool useDevice) : deviceWanted(useDevice) {}
 
 Audio::~Audio() = default;
 
-/// Not at launch, which finding the device would hold up.
 void Audio::openDevice() {
     if (!std::exchange(deviceWanted, false)) return;
     mixer = Mixer::open();
@@ -18,7 +17,7 @@ void Audio::openDevice() {
 }
 
 void Audio::playEffect(const std::string& clip, float volume) {
-    if (clip.empty() || isHeld()) return;
+    if (clip.empty() || isHeld() || !begunThisFrame.insert(clip).second) return;
     if (onEffect) onEffect(clip, volume);
     openDevice();
     if (mixer) mixer->playEffect(clip, volume);

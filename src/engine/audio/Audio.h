@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 namespace saltmarrow {
@@ -15,8 +16,13 @@ public:
     explicit Audio(bool useDevice);
     ~Audio();
 
+    /// The first sound does this by itself; at launch, finding the device would hold up the first frame.
+    void openDevice();
+
+    /// A clip begins at most once in a frame: copies in step would only add up until they distort.
     void playEffect(const std::string& clip, float volume = 1);
     void stopEffects();
+    void endFrame() { begunThisFrame.clear(); }
 
     /// Chooses the track, stopping the one that was playing.
     void setMusic(std::string clip);
@@ -37,9 +43,8 @@ public:
     std::function<void(const std::string& clip, float volume)> onEffect;
 
 private:
-    void openDevice();
-
     std::unique_ptr<Mixer> mixer;
+    std::set<std::string> begunThisFrame;
     std::string track;
     float trackVolume = 1;
     int holds = 0;

@@ -68,6 +68,7 @@ void Runtime::step(double seconds) {
     scenes.update(static_cast<float>(clock.timeline(false).now() - gameTimeBefore) / 1e6F);
     scenes.endFrame();
     clock.endFrame();
+    audio.endFrame();
     store.commit();
 }
 

@@ -55,8 +55,8 @@ void Scenes::wakeAndStart() {
 
 void Scenes::update(float elapsed) {
     // By index: an update may enable further components, which join next frame.
-    for (std::size_t i = 0, count = updating.size(); i < count; ++i) {
-        Component* component = updating[i].get();
+    for (std::size_t next = 0, count = updating.size(); next < count;) {
+        Component* component = updating[next++].get();
         if (component && component->live && component->started) component->onUpdate(elapsed);
     }
     std::erase_if(updating, [](const Link<Component>& component) {
