@@ -57,7 +57,7 @@ TEST_F(LevelData, NoTwoSubLevelsAreAlikeAndSideRulesAreASeasoning) {
         sideRules += record.sideTarget != 0;
         before = record;
     }
-    EXPECT_NEAR(sideRules, 360 / 4, 15);
+    EXPECT_NEAR(sideRules, 360 / 4.0, 15);
 
     for (int bonusLevel : {10, 40}) {
         const LevelRecord& replayed = *LevelTable::shipped().find(bonusLevel, subLevelsPerLevel);

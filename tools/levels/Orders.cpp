@@ -28,7 +28,7 @@ Card OrderDealer::Deck<Card>::draw(Random& random, auto suits) {
     }
     const auto top = std::ranges::find_if(left, suits);
     if (top == left.end()) throw Error("A menu is too short for its orders");
-    const Card card = *top;
+    Card card = *top;
     left.erase(top);
     return card;
 }

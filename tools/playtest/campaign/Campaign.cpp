@@ -7,6 +7,8 @@
 #include "playtest/player/Shopper.h"
 #include "upgrades/UpgradeCatalogue.h"
 
+#include <ranges>
+
 namespace saltmarrow {
 
 namespace {
