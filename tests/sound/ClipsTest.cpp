@@ -1,4 +1,5 @@
 #include "core/screens/SoundManager.h"
+#include "engine/audio/Mixer.h"
 #include "support/Recording.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,7 @@ TEST_P(TuneTest, SitsUnderTheEffectsAndLoopsWithoutGapOrClick) {
     SoundManager::changeTrack(GetParam());
     Recording played;
     played.record(length + 1);
+    for (float& sample : played.samples) sample /= Mixer::headroom; // to the scale of the effects' files
 
     EXPECT_LT(played.peak(), highestPeak);
     EXPECT_THAT(played.average(), testing::AllOf(testing::Gt(softestEffect - 6), testing::Lt(softestEffect - 3)));

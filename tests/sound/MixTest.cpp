@@ -1,4 +1,5 @@
 #include "core/data/GameConstants.h"
+#include "engine/audio/Mixer.h"
 #include "playtest/KitchenSetup.h"
 #include "playtest/player/AutoPlayer.h"
 #include "support/Recording.h"
@@ -55,7 +56,7 @@ TEST_F(MixTest, EverySoundFallsOnItsEventAndNothingElseIsHeard) {
         kinds.insert(cue.clip.substr(0, cue.clip.find('-')));
         const Recording clip = Recording::ofClip(cue.clip);
         for (std::size_t i = 0; i < clip.samples.size() && cue.sample + i < remainder.samples.size(); ++i)
-            remainder.samples[cue.sample + i] -= cue.volume * clip.samples[i];
+            remainder.samples[cue.sample + i] -= Mixer::headroom * cue.volume * clip.samples[i];
     }
     EXPECT_THAT(kinds, testing::IsSupersetOf({"cusSayHello", "popUp", "itemTap", "grilling", "itemCook", "placePlate",
                                               "pouring", "itemRecieve", "custHappy", "coinsAdd", "levelComplete"}));

@@ -32,7 +32,6 @@ public:
     void setMusicVolume(float volume);
     const std::string& music() const { return track; }
     bool isMusicPlaying() const { return playing; }
-    float musicVolume() const { return trackVolume; }
 
     /// Holds all sound until every hold has been released.
     void hold();

@@ -23,7 +23,7 @@ std::string fileOf(const std::string& clip) {
 }
 
 int level(float volume) {
-    return static_cast<int>(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME);
+    return static_cast<int>(std::clamp(volume, 0.F, 1.F) * Mixer::headroom * MIX_MAX_VOLUME);
 }
 
 /// On a machine without a sound card ALSA prints a page of complaints, which are no news to its owner.

@@ -11,6 +11,9 @@ namespace saltmarrow {
 
 class Mixer {
 public:
+    /// Everything plays this much softer than its file, so that three sharp sounds can coincide without clipping.
+    static constexpr float headroom = 0.625F;
+
     /// None when the machine has no device.
     static std::unique_ptr<Mixer> open();
     ~Mixer();

@@ -53,10 +53,6 @@ void ScrollView::setProgress(Vec2 amount) {
     centreOn(range.size() * amount - range.max);
 }
 
-bool ScrollView::isMoving() const {
-    return velocity != Vec2{} || isTweening(*content);
-}
-
 void ScrollView::grab() {
     held = true;
     velocity = {};

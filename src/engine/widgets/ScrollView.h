@@ -19,7 +19,6 @@ public:
     /// How far it has scrolled: 0 at the left and the bottom, 1 at the right and the top.
     Vec2 progress() const;
     void setProgress(Vec2 amount);
-    bool isMoving() const;
 
     void grab();
     /// By a distance on the canvas.
