@@ -16,7 +16,8 @@ const char* explanationOf(Store::Trouble trouble) {
     case Store::Trouble::StartedAfresh:
         return "Your save could not be read, so a new game has begun. The damaged file has been kept.";
     case Store::Trouble::CannotSave:
-        return "New progress cannot be saved: the disk is full or the data folder is read-only. What was saved is safe.";
+        return "New progress cannot be saved: the disk is full or the data folder is read-only. What was saved is "
+               "safe.";
     case Store::Trouble::None: break;
     }
     return nullptr;

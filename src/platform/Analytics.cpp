@@ -1,7 +1,7 @@
 #include "platform/Analytics.h"
 
-#include <nlohmann/json.hpp>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace saltmarrow {
 

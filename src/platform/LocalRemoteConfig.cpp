@@ -76,7 +76,8 @@ void LocalRemoteConfig::fetch(double cacheSeconds, Action done) {
     const Cache cache = readCache();
     const auto cached = cache.source == Cache::digestOf(request.address) ? parseAnswer(cache.answer) : std::nullopt;
     if (cached) fetched = *cached;
-    const double age = (static_cast<double>(gameClock().wallMilliseconds()) - static_cast<double>(cache.fetchedAt)) / 1000;
+    const double age =
+        (static_cast<double>(gameClock().wallMilliseconds()) - static_cast<double>(cache.fetchedAt)) / 1000;
     const bool isFresh = cached && age >= 0 && age < cacheSeconds;
     if (isFresh || !(application().isOnline || request.mayBeFile)) return later(std::move(done));
     run(download(request, std::move(done)));
@@ -94,7 +95,8 @@ Routine LocalRemoteConfig::download(HttpRequest request, Action done) {
         logWarning("No remote settings: {}", transfer.error());
     } else if (auto values = parseAnswer(transfer.body())) {
         fetched = std::move(*values);
-        const Cache cache{Cache::digestOf(request.address), gameClock().wallMilliseconds(), std::string(transfer.body())};
+        const Cache cache{Cache::digestOf(request.address), gameClock().wallMilliseconds(),
+                          std::string(transfer.body())};
         if (!writeFile(Cache::file(), Json(cache).dump(-1, ' ', false, Json::error_handler_t::replace)))
             logWarning("The remote settings cannot be cached");
     } else {

@@ -10,7 +10,8 @@ void addSaveWarning() {
     scenes().keepAcrossLoads(root);
     auto& watch = root.add<SaveWatch>();
     const kit::Action close = kit::calls(watch, &SaveWatch::close);
-    auto [dialog, content] = kit::addDialog(root, {.name = "SaveWarning", .title = "Your save", .size = {1060, 600}, .onClose = close});
+    auto [dialog, content] =
+        kit::addDialog(root, {.name = "SaveWarning", .title = "Your save", .size = {1060, 600}, .onClose = close});
     dialog.node().add<HoldsPlay>();
     watch.dialog = dialog;
     watch.message = kit::addValue(content, "Message", {0, 50}, kit::body({900, 280}));

@@ -19,7 +19,8 @@ void AdsUtility::showAd(bool checkGeoValue, std::string_view placeholderName, st
 
 void AdsUtility::showRewardedVideo() {
     // The video takes the tag with it, so that no other video can collect its reward.
-    AdsManagerWrapper::ShowRewardedVideo([tag = std::exchange(GameConstants::checkForWatchVideo(), {})] { AdsManager::RewardedVideoComplete(tag); });
+    AdsManagerWrapper::ShowRewardedVideo(
+        [tag = std::exchange(GameConstants::checkForWatchVideo(), {})] { AdsManager::RewardedVideoComplete(tag); });
 }
 
 bool AdsUtility::isAdOnScreen() {
@@ -47,7 +48,8 @@ void AdsUtility::openRateApp() {
 void AdsUtility::sendFeedbackEmail() {
     const std::string support = serviceSetting("addresses/support");
     if (support.empty()) return;
-    application().openUrl(fmt::format("mailto:{}?subject={}&body={}", support, escapeUrl("Issues With: Saltmarrow Platform: Linux"),
+    application().openUrl(fmt::format("mailto:{}?subject={}&body={}", support,
+                                      escapeUrl("Issues With: Saltmarrow Platform: Linux"),
                                       escapeUrl("Please Type Your Feedback Below")));
 }
 

@@ -29,8 +29,8 @@ TEST_F(Scene, ComponentsLiveInOrder) {
         scene.addChild("off").add<Witness>(diary).setEnabled(false);
         scene.addChild("hidden").add<Witness>(diary).node().hide();
     });
-    EXPECT_THAT(std::exchange(diary, {}),
-                ElementsAre("a created", "a enabled", "b created", "b enabled", "off created", "b started", "a started"));
+    EXPECT_THAT(std::exchange(diary, {}), ElementsAre("a created", "a enabled", "b created", "b enabled", "off created",
+                                                      "b started", "a started"));
 
     const Link<Node> a = root().find("a");
     a->destroy();

@@ -25,9 +25,10 @@ protected:
         server.Get("/silent", [ended = end.get_future().share()](const Request&, Response&) { ended.wait(); });
         server.Get("/to-file", [](const Request&, Response& response) { response.set_redirect("file:///dev/null"); });
         server.Get("/cut", [](const Request&, Response& response) {
-            response.set_content_provider(100, "text/plain", [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
-                return sent == 0 && sink.write("{}", 2);
-            });
+            response.set_content_provider(100, "text/plain",
+                                          [](std::size_t sent, std::size_t, httplib::DataSink& sink) {
+                                              return sent == 0 && sink.write("{}", 2);
+                                          });
         });
         root = fmt::format("http://127.0.0.1:{}", server.bind_to_any_port("127.0.0.1"));
         listening = std::thread([this] { server.listen_after_bind(); });

@@ -31,7 +31,9 @@ TEST(AutoPlayer, ServesCustomersAtEveryBuffet) {
     for (int level = lastStoryLevel + 1; level <= lastLevel; ++level) {
         Session game;
         openLevel(game, level);
-        EXPECT_TRUE(AutoPlayer(game).playUntil([] { return store().getInt(GameConstants::servedCustomersForEndless) >= 3; })) << level;
+        EXPECT_TRUE(AutoPlayer(game).playUntil([] {
+            return store().getInt(GameConstants::servedCustomersForEndless) >= 3;
+        })) << level;
     }
 }
 

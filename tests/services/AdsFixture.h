@@ -71,7 +71,8 @@ protected:
     static bool isAdmob() { return GetParam() == Network::Admob; }
     static HouseAdNetwork& network() { return houseAds(GetParam()); }
     static Json onThisNetwork(Json remote = Json::object()) {
-        for (const char* key : {"SDKisOpenAdsAdmob", "SDKisBannerAdmob", "SDKareIntertitialsAdmob", "SDKareRewardedAdmob"})
+        for (const char* key :
+             {"SDKisOpenAdsAdmob", "SDKisBannerAdmob", "SDKareIntertitialsAdmob", "SDKareRewardedAdmob"})
             remote[key] = isAdmob();
         return remote;
     }

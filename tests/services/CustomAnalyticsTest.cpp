@@ -15,8 +15,11 @@ TEST(CustomAnalytics, OnlyTheFirstFiftyLevelsHaveEventsOfTheirOwn) {
     CustomAnalytics::logLevelStarted("50", "2");
     CustomAnalytics::logLevelCompleted("51", "2");
     CustomAnalytics::logLevelFailed("bonus_level_", "1");
-CustomAnalytics::logLevelFailed("", "51", "2");
-    EXPECT_EQ(events, (std::vector<DesignEvent>{{"level_started_50_2"}, {"level_completed", "Level", "51_2"}, {"level_failed_bonus_level__1"}, {"level_failed", "51", "2"}}));
+    CustomAnalytics::logLevelFailed("", "51", "2");
+    EXPECT_EQ(events, (std::vector<DesignEvent>{{"level_started_50_2"},
+                                                {"level_completed", "Level", "51_2"},
+                                                {"level_failed_bonus_level__1"},
+                                                {"level_failed", "51", "2"}}));
 }
 
 } // namespace

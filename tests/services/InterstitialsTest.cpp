@@ -12,7 +12,11 @@ TEST_P(Interstitials, FollowTheLevelAndRegionRules) {
         int adOnLevel, geo;
         bool checksRegion, shows;
     };
-    for (const Case& c : {Case{2, 1, false, true}, {3, 1, false, false}, {2, 1, true, false}, {2, 0, true, true}, {3, 0, true, false}}) {
+    for (const Case& c : {Case{2, 1, false, true},
+                          {3, 1, false, false},
+                          {2, 1, true, false},
+                          {2, 0, true, true},
+                          {3, 0, true, false}}) {
         restart();
         startFilled({{"AdOnLevel", c.adOnLevel}, {"geo", c.geo}});
         AdsUtility::showAd(c.checksRegion, "LevelButton");
@@ -59,9 +63,11 @@ TEST_P(Interstitials, AndVideosAreAskedForEverLaterOnOneNetworkAndOnlyOnDemandOn
 
         game.log.clear();
         for (int check = 0; check < 5; ++check)
-            EXPECT_FALSE(format == AdFormat::Interestitial ? tallyvane().isInterestitialAvailable() : tallyvane().isRewardedVideoAvailable());
+            EXPECT_FALSE(format == AdFormat::Interestitial ? tallyvane().isInterestitialAvailable()
+                                                           : tallyvane().isRewardedVideoAvailable());
         game.advance(70);
-        EXPECT_EQ(timesLogged(fmt::format("loading {}", nameOf(format))), isAdmob() ? 5 : 6) << "retries do not pile up";
+        EXPECT_EQ(timesLogged(fmt::format("loading {}", nameOf(format))), isAdmob() ? 5 : 6)
+            << "retries do not pile up";
     }
 }
 

@@ -40,7 +40,9 @@ struct PlateBench : KitchenBench {
         }
     }
 
-    Plate& plate(PlateKind kind, std::size_t number = 0) const { return *kitchen->plateManager->platesOf(kind).at(number); }
+    Plate& plate(PlateKind kind, std::size_t number = 0) const {
+        return *kitchen->plateManager->platesOf(kind).at(number);
+    }
 
     /// What the player sees on a plate, bottom first.
     static Names layersOn(const Plate& plate) {

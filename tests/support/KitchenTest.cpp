@@ -57,9 +57,13 @@ void KitchenBench::press(std::string_view button) {
     game.tap(button);
 }
 
-bool KitchenBench::awaitScreen(std::string_view name, double limit) { return game.advanceUntil([&] { return game.shows(name); }, limit); }
+bool KitchenBench::awaitScreen(std::string_view name, double limit) {
+    return game.advanceUntil([&] { return game.shows(name); }, limit);
+}
 
-int KitchenBench::resultsShown() const { return game.shows("LevelComplete") + game.shows("LevelFailed") + game.shows("LevelOver"); }
+int KitchenBench::resultsShown() const {
+    return game.shows("LevelComplete") + game.shows("LevelFailed") + game.shows("LevelOver");
+}
 
 long KitchenBench::timesHeard(std::string_view clip) const {
     return std::ranges::count_if(game.sounds, [clip](const std::string& sound) { return sound.starts_with(clip); });

@@ -43,8 +43,10 @@ void checkBalances() {
                     numberOfAutoServeCustomerBoosts})
         if (store().getInt(key) < 0) throw Error("the balance '{}' is {}", key, store().getInt(key));
 
-    const int coins = store().getInt(totalCoins), earned = store().getInt(totalEarnedCoins), spent = store().getInt(SpentTotalCoins);
-    if (coins != earned - spent) throw Error("{} coins were earned and {} spent, but {} are left", earned, spent, coins);
+    const int coins = store().getInt(totalCoins), earned = store().getInt(totalEarnedCoins),
+              spent = store().getInt(SpentTotalCoins);
+    if (coins != earned - spent)
+        throw Error("{} coins were earned and {} spent, but {} are left", earned, spent, coins);
 }
 
 void checkPurchases() {
@@ -53,7 +55,8 @@ void checkPurchases() {
     for (const auto& [key, price] : prices)
         if (store().isSet(key)) least += price.least, most += price.most;
     const int spent = store().getInt(GameConstants::SpentTotalCoins);
-    if (spent < least || spent > most) throw Error("{} coins were spent on upgrades worth {} to {}", spent, least, most);
+    if (spent < least || spent > most)
+        throw Error("{} coins were spent on upgrades worth {} to {}", spent, least, most);
 }
 
 } // namespace saltmarrow::books

@@ -24,7 +24,8 @@ Process::Process(std::vector<std::string> command) : name(command.at(0)) {
     if (pipe2(ends.data(), O_CLOEXEC) != 0) throw Error("no pipe can be made for {}", name);
     posix_spawn_file_actions_t redirections;
     posix_spawn_file_actions_init(&redirections);
-    for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&redirections, ends[1], stream);
+    for (const int stream : {STDOUT_FILENO, STDERR_FILENO})
+        posix_spawn_file_actions_adddup2(&redirections, ends[1], stream);
     const int failure = posix_spawnp(&child, words[0], &redirections, nullptr, words.data(), environ);
     posix_spawn_file_actions_destroy(&redirections);
     close(ends[1]);

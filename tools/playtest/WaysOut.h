@@ -11,8 +11,8 @@ namespace saltmarrow {
 /// Names of buttons, in the order they are tried.
 namespace waysOut {
 /// Back to the cooking, from whatever covers a kitchen.
-inline constexpr std::array toTheCounter{"Skip", "Begin", "RateDialog/NotNow", "ShopDialog/Close", "OfferDialog/No",
-    "Continue", "AutoServeOffer/TryIt", "AutoServeDialog/Close"};
+inline constexpr std::array toTheCounter{"Skip",           "Begin",    "RateDialog/NotNow",    "ShopDialog/Close",
+                                         "OfferDialog/No", "Continue", "AutoServeOffer/TryIt", "AutoServeDialog/Close"};
 /// Onwards between two levels, without taking or paying anything.
 inline constexpr std::array onwards{"Close", "Decline", "OK", "Done", "Next", "Home", "TitleScreen/Play"};
 /// To the map from anywhere, giving up a level if need be.

@@ -112,7 +112,8 @@ const LevelTable& LevelTable::shipped() {
         ProductsGame::dishIds(); // so that a damaged list of dishes is not blamed on every level
         LevelTable read(textAsset("data/GameData.json"));
         if (read.records.empty())
-            throw Error("data/GameData.json is damaged: {}", read.errors().empty() ? "it holds no levels" : read.errors().front());
+            throw Error("data/GameData.json is damaged: {}",
+                        read.errors().empty() ? "it holds no levels" : read.errors().front());
         for (const std::string& line : read.errors()) logError("{}", line);
         return read;
     }();

@@ -173,7 +173,7 @@ private:
     int itemIsInBinCount = 0, angryCustomerCounter = 0;
     int warningDialogueCounter = 0, randomGemNumber = 0;
     bool offerWaitsForShop = false; ///< The auto-serve dialog leads to the shop too, with no offer to return to.
-    bool shopStatus = false; ///< The player has too few gems for the offer on show.
+    bool shopStatus = false;        ///< The player has too few gems for the offer on show.
 };
 
 } // namespace saltmarrow

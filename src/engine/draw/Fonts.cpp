@@ -19,7 +19,8 @@ struct Face {
     float extraWeight;
 };
 
-constexpr std::array faces{Face{"Comfortaa.ttf", "Latn", 0.017F}, Face{"Thai.ttf", "Thai", 0}, Face{"CJK.otf", "Hani", 0}};
+constexpr std::array faces{Face{"Comfortaa.ttf", "Latn", 0.017F}, Face{"Thai.ttf", "Thai", 0},
+                           Face{"CJK.otf", "Hani", 0}};
 constexpr int faceCount = faces.size();
 constexpr int measuringSize = 128;
 constexpr char32_t zeroWidthSpace = 0x200b;
@@ -65,7 +66,8 @@ void fatten(Bitmap& coverage, float share) {
         for (std::size_t i = 0; i < before.size(); ++i) {
             const std::uint32_t beside =
                 std::max(i >= stride ? before[i - stride] : 0, i + stride < before.size() ? before[i + stride] : 0);
-            if (beside > before[i]) pixels[i] += static_cast<std::uint32_t>(share * static_cast<float>(beside - before[i]));
+            if (beside > before[i])
+                pixels[i] += static_cast<std::uint32_t>(share * static_cast<float>(beside - before[i]));
         }
     }
 }

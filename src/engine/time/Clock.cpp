@@ -25,7 +25,8 @@ std::int64_t Clock::systemWallMilliseconds() {
 
 void Clock::advance(Microseconds elapsed) {
     lastFrame = static_cast<float>(elapsed) / 1e6F;
-    if (!isStopped()) game.advance(std::llround(static_cast<double>(elapsed) * timeScale), [this] { return isStopped(); });
+    if (!isStopped())
+        game.advance(std::llround(static_cast<double>(elapsed) * timeScale), [this] { return isStopped(); });
     real.advance(elapsed, [] { return false; });
 
     // By index: a tween's own setter may start another.

@@ -46,10 +46,12 @@ void SettingsMenu::moveButtonsBack() {
 
 void SettingsMenu::btnChangeLanguage() {
     store().setInt(GameConstants::isLanguageSelected, 0);
-chandobject();
+    chandobject();
 }
 
-void SettingsMenu::chandobject() { languageChooser->open({1, 0.2F}); }
+void SettingsMenu::chandobject() {
+    languageChooser->open({1, 0.2F});
+}
 
 void SettingsMenu::SetLanguge(std::string_view filename) {
     LocalizationManager::shared().LoadLocalizedText(filename);

@@ -36,8 +36,8 @@ public:
     void moveButtonsBack();
 
     void btnChangeLanguage();
-/// Opens the language chooser over the menu.
-void chandobject();
+    /// Opens the language chooser over the menu.
+    void chandobject();
     void SetLanguge(std::string_view filename);
     void SetLangugeSettingsPopup(std::string_view filename);
 

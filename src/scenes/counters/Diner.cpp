@@ -28,13 +28,13 @@ void addHarbour(Node& room) {
 void addBurgers(Kitchen& kitchen) {
     addPlates(kitchen, PlateKind::PattyPlate,
               {fromTopLeft(432, 650), fromTopLeft(616, 650), fromTopLeft(432, 790), fromTopLeft(616, 790)});
-    Node& patties = addFood(
-        kitchen, {.kind = Food::Patty,
-                  .art = "burger/patty",
-                  .source = onShelf(975),
-                  .stove = "diner/grate",
-                  .stoves = {fromTopLeft(832, 638), fromTopLeft(1012, 638), fromTopLeft(832, 764), fromTopLeft(1012, 764)},
-                  .tapSize = {170, 116}});
+    Node& patties = addFood(kitchen, {.kind = Food::Patty,
+                                      .art = "burger/patty",
+                                      .source = onShelf(975),
+                                      .stove = "diner/grate",
+                                      .stoves = {fromTopLeft(832, 638), fromTopLeft(1012, 638), fromTopLeft(832, 764),
+                                                 fromTopLeft(1012, 764)},
+                                      .tapSize = {170, 116}});
     addBunButton(kitchen, "burger/bun-source", onShelf(780), patties);
     addAddOn(kitchen, AddOnKind::AdOn1, "burger/tomato-source", onShelf(585));
     addAddOn(kitchen, AddOnKind::AdOn2, "burger/lettuce-source", onShelf(390));

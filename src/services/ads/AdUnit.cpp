@@ -69,7 +69,8 @@ void AdUnit::track(const AdInfo& info) const {
     const std::string id = isAdmob() && tracking.admobId ? tracking.admobId : info.unitId;
     const std::string provider = isAdmob() ? nameOf(network) : info.networkName;
     const Tallyvane_ByteBrew& service = *firebase().byteBrew;
-    tracking.track ? (service.*tracking.track)(tallyvane().placeholder(format), id, provider) : service.trackOpenAd(id, provider);
+    tracking.track ? (service.*tracking.track)(tallyvane().placeholder(format), id, provider)
+                   : service.trackOpenAd(id, provider);
 }
 
 void Backoff::retry(Component& owner, std::function<void()> attempt) {

@@ -33,7 +33,8 @@ void InterestitialsManager::logReport(const AdUnit& from, const AdReport& report
     case AdStep::Impression: return from.log("AdmobInterHandleAdRecorded event received", {});
     case AdStep::Clicked: return from.log("AdmobInterHandleAdClicked event received", {});
     case AdStep::Closed: return onBoth("InterHandleAdClosed event received");
-    case AdStep::ShowFailed: return from.log("AdmobInterHandleAdFailedToShowAd event received with error: " + report.error, {});
+    case AdStep::ShowFailed:
+        return from.log("AdmobInterHandleAdFailedToShowAd event received with error: " + report.error, {});
     default: return;
     }
 }

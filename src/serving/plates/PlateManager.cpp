@@ -111,7 +111,8 @@ void PlateManager::upgradePlates() {
 }
 
 void PlateManager::changePLateImage() {
-    for (const Link<Plate>& plate : platesOf(PlateKind::FishPlate)) dynamic_cast<ServingPlate&>(*plate).changeImageToLongPlate();
+    for (const Link<Plate>& plate : platesOf(PlateKind::FishPlate))
+        dynamic_cast<ServingPlate&>(*plate).changeImageToLongPlate();
 }
 
 void PlateManager::autoServePowerUpisActive() {

@@ -23,8 +23,8 @@ Links<Stove> StoveManager::stovesOf(Food food) const {
 }
 
 void StoveManager::placeItemOnStove(CookingItem& item) {
-    const auto stove =
-        std::ranges::find_if(stoves, [&](const Link<Stove>& each) { return each->kind == item.kind && each->isFree(); });
+    const auto stove = std::ranges::find_if(
+        stoves, [&](const Link<Stove>& each) { return each->kind == item.kind && each->isFree(); });
     if (stove == stoves.end() || item.isCooked || item.isBurnt) {
         item.node().hide().destroy();
         return;

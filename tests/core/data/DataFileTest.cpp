@@ -42,10 +42,11 @@ TEST(DataFiles, DamageIsToldInOneLineOfPlainTextThatNamesTheFile) {
     // A file is read once in a process, so each case gets a new one.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const DataFile& file : files) {
-        const std::optional<std::string> damages[] = {std::nullopt, textAsset(file.asset).substr(0, 200), "\xf5\x01\n\xff",
-                                                      R"({"a": {"b": "c"}})", file.senseless};
+        const std::optional<std::string> damages[] = {std::nullopt, textAsset(file.asset).substr(0, 200),
+                                                      "\xf5\x01\n\xff", R"({"a": {"b": "c"}})", file.senseless};
         for (const auto& text : damages)
-            EXPECT_EXIT(readDamaged(file, text), testing::ExitedWithCode(EXIT_FAILURE), fmt::format("^[ -~]*{}[ -~]*$", file.asset))
+            EXPECT_EXIT(readDamaged(file, text), testing::ExitedWithCode(EXIT_FAILURE),
+                        fmt::format("^[ -~]*{}[ -~]*$", file.asset))
                 << text.value_or("missing");
     }
 }

@@ -15,7 +15,8 @@ const Balance& coins = ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME;
 TEST(ItemsEconomy, ABalanceStopsAtZeroAndAtTheLargestInteger) {
     Session game;
     constexpr int most = std::numeric_limits<int>::max();
-    for (const Balance& balance : {coins, ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME, ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN}) {
+    for (const Balance& balance :
+         {coins, ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME, ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN}) {
         balance.add(10);
         balance.add(-50);
         EXPECT_EQ(balance.get(), 0);

@@ -21,10 +21,19 @@ std::string changed(std::string_view from, std::string_view to) {
 
 TEST(LevelTable, ReadsTiersByPositionAndOrdersByNumber) {
     const std::string withKey = changed(R"("Key": 0)", R"("Key": 1)");
-    const LevelTable table(fmt::format(R"({{"any": {{"z": 0, "y": {{"b": [{0}], "a": {{"r": {1}}}, "c": [{0}]}}}}}})", withKey, goodRecord));
+    const LevelTable table(fmt::format(R"({{"any": {{"z": 0, "y": {{"b": [{0}], "a": {{"r": {1}}}, "c": [{0}]}}}}}})",
+                                       withKey, goodRecord));
     ASSERT_TRUE(table.errors().empty()) << table.errors().front();
-    const LevelRecord expected{.levelNumber = 1, .subLevelNumber = 1, .targetTime = 60, .targetCoins = 90, .targetCustomerTime = 45,
-        .totalCustomerOfLevel = 2, .sideTarget = 2, .keyNumber = 2, .unlockItemNumbers = {1, 0}, .levelDataList = {{"A3", "D1"}, {}}};
+    const LevelRecord expected{.levelNumber = 1,
+                               .subLevelNumber = 1,
+                               .targetTime = 60,
+                               .targetCoins = 90,
+                               .targetCustomerTime = 45,
+                               .totalCustomerOfLevel = 2,
+                               .sideTarget = 2,
+                               .keyNumber = 2,
+                               .unlockItemNumbers = {1, 0},
+                               .levelDataList = {{"A3", "D1"}, {}}};
     EXPECT_EQ(*table.find(1, 2), expected);
     EXPECT_EQ(table.find(2, 1), nullptr);
 }
@@ -47,7 +56,8 @@ TEST(LevelTable, RefusesABadRecordByLevelAndMemberAndKeepsTheOthers) {
     for (const auto& [from, to, member] : mistakes) {
         const LevelTable table(fmt::format("[[[], [[{}], [{}]]]]", goodRecord, changed(from, to)));
         ASSERT_EQ(table.errors().size(), 1U) << to;
-        EXPECT_NE(table.errors()[0].find(fmt::format("level 1-2: \"{}\"", member)), std::string::npos) << table.errors()[0];
+        EXPECT_NE(table.errors()[0].find(fmt::format("level 1-2: \"{}\"", member)), std::string::npos)
+            << table.errors()[0];
         EXPECT_TRUE(table.find(1, 1) && !table.find(1, 2)) << to;
     }
     EXPECT_EQ(LevelTable("{ not json").errors().size(), 1U);
@@ -72,7 +82,8 @@ TEST(LevelTable, EveryShippedLevelOrdersWhatItsCounterCanServe) {
             const std::vector<std::string> menu = menuOf(record->counter());
             for (const Order& order : record->levelDataList)
                 for (const std::string& dish : order) EXPECT_EQ(std::ranges::count(menu, dish), 1) << dish;
-            for (int needed : unlockNumbersNeededBy(*record)) EXPECT_EQ(std::ranges::count(record->unlockItemNumbers, needed), 1);
+            for (int needed : unlockNumbersNeededBy(*record))
+                EXPECT_EQ(std::ranges::count(record->unlockItemNumbers, needed), 1);
         }
 }
 

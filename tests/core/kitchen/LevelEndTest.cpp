@@ -8,7 +8,6 @@ namespace saltmarrow {
 
 namespace {
 
-
 class LevelEnd : public KitchenTest {
 protected:
     LevelEnd() { ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME.add(5); }

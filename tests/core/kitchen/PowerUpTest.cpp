@@ -7,7 +7,8 @@ namespace saltmarrow {
 
 namespace {
 
-constexpr Key switches[] = {GameConstants::autoOfCustomer, GameConstants::autoOfStoves, GameConstants::instantOfStoves, GameConstants::doubleCoins};
+constexpr Key switches[] = {GameConstants::autoOfCustomer, GameConstants::autoOfStoves, GameConstants::instantOfStoves,
+                            GameConstants::doubleCoins};
 
 class PowerUps : public KitchenTest {
 protected:

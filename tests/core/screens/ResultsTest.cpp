@@ -1,5 +1,5 @@
-#include "playtest/AdSetup.h"
 #include "core/screens/GameComplete.h"
+#include "playtest/AdSetup.h"
 #include "support/DisplayFixture.h"
 
 namespace saltmarrow {

@@ -48,7 +48,8 @@ protected:
         game.onTap = [&](Vec2) {
             for (const Label* label : game.labels())
                 if (const std::string fault = faultOf(*label); !fault.empty() && reported.insert(label->text).second)
-                    ADD_FAILURE() << fmt::format("\"{}\" {} in {} ({})", label->text, fault, shot.name, label->node().name);
+                    ADD_FAILURE() << fmt::format("\"{}\" {} in {} ({})", label->text, fault, shot.name,
+                                                 label->node().name);
         };
         shot.reach(game);
         game.onTap({});
@@ -93,7 +94,9 @@ TEST_P(EveryLanguage, FitsEveryKindOfGoal) {
     for (int level = lastStoryLevel; level >= 1; --level) {
         for (int won = 0; won < subLevelsPerLevel; ++won) {
             const LevelRecord& goal = *LevelTable::shipped().find(level, won + 1);
-            if (!kinds.emplace(goal.targetTime > 0, goal.targetCoins > 0, goal.targetDishes > 0, goal.sideTarget).second) continue;
+            if (!kinds.emplace(goal.targetTime > 0, goal.targetCoins > 0, goal.targetDishes > 0, goal.sideTarget)
+                     .second)
+                continue;
             proofRead({fmt::format("the goal of level {}-{}", level, won + 1), [level, won](Session& game) {
                            winLevels(level, won);
                            openMapAfter(game, level - 1);
@@ -106,10 +109,11 @@ TEST_P(EveryLanguage, FitsEveryKindOfGoal) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, EveryLanguage, testing::ValuesIn(LocalizationManager::languageFiles), [](const auto& file) {
-    const std::string stem = std::filesystem::path(file.param).stem();
-    return stem.substr(stem.find('_') + 1);
-});
+INSTANTIATE_TEST_SUITE_P(Files, EveryLanguage, testing::ValuesIn(LocalizationManager::languageFiles),
+                         [](const auto& file) {
+                             const std::string stem = std::filesystem::path(file.param).stem();
+                             return stem.substr(stem.find('_') + 1);
+                         });
 
 } // namespace
 } // namespace saltmarrow

@@ -22,7 +22,9 @@ struct Offers : WalletFixture {
         game.advance(6);
     }
 
-    std::string promotionTime() { return game.textOf("PromotionButton/Hours") + " " + game.textOf("PromotionButton/Minutes"); }
+    std::string promotionTime() {
+        return game.textOf("PromotionButton/Hours") + " " + game.textOf("PromotionButton/Minutes");
+    }
 };
 
 TEST_F(Offers, LastADayAcrossRestarts) {

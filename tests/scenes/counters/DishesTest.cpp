@@ -28,7 +28,9 @@ std::vector<Charge> chargesOn(Counter counter) {
                 {{"cake/cake"}, Prices::PRICE_OF_CAKE}};
     return {
         {{"cake/cake", "egg/egg", "pancake/pancake"}, Prices::PRICE_OF_PATTY},
-        {{"cake/cream-yellow", "cake/cream-red", "cake/cream-purple", "cake/strawberry", "cake/blueberry", "cake/chocolate", "egg/bread"}, Prices::PRICE_OF_VEGITABLE_TOMATO_SALAD},
+        {{"cake/cream-yellow", "cake/cream-red", "cake/cream-purple", "cake/strawberry", "cake/blueberry",
+          "cake/chocolate", "egg/bread"},
+         Prices::PRICE_OF_VEGITABLE_TOMATO_SALAD},
         {{"egg/butter", "lobster/salad"}, Prices::PRICE_OF_VEGITABLE_LETTUCE_SALAD},
         {{"egg/chicken", "fish/ketchup", "fish/mustard"}, Prices::PRICE_OF_KITCHUP},
         {{"pancake/topping", "fish/salad"}, Prices::PRICE_OF_SAUCE},
@@ -89,7 +91,8 @@ protected:
         int sum = 0;
         for (const Charge& charge : chargesOn(counter))
             for (const std::string& ingredient : ProductsGame::getIngridientsList(dish))
-                if (std::ranges::count(charge.ingredients, ingredient) > 0) sum += charge.price.get() + charge.surcharge;
+                if (std::ranges::count(charge.ingredients, ingredient) > 0)
+                    sum += charge.price.get() + charge.surcharge;
         return sum;
     }
 
@@ -123,9 +126,11 @@ TEST_P(Dishes, TheWholeMenuKeepsComingWithOrWithoutAutoServe) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, Dishes, testing::Combine(testing::Range(0, counterCount), testing::Bool()), [](const auto& test) {
-    return std::string(nameOf(static_cast<Counter>(std::get<int>(test.param)))) + (std::get<bool>(test.param) ? "Upgraded" : "");
-});
+INSTANTIATE_TEST_SUITE_P(Counters, Dishes, testing::Combine(testing::Range(0, counterCount), testing::Bool()),
+                         [](const auto& test) {
+                             return std::string(nameOf(static_cast<Counter>(std::get<int>(test.param)))) +
+                                    (std::get<bool>(test.param) ? "Upgraded" : "");
+                         });
 
 TEST(Menus, HoldEveryDishButTheTwoThatAreNeverOrdered) {
     std::set<std::string> unserved(ProductsGame::dishIds().begin(), ProductsGame::dishIds().end());

@@ -113,7 +113,8 @@ TEST_P(EveryCounter, FullyUpgradedAndFullNoTapTargetIsSmallCoveredOrOffTheCanvas
     tapEveryMachine();
     game.advance(15);
     for (const Link<CookingItem>& source : kitchen->cookingItemManager->cookingItems)
-        while (std::ranges::any_of(kitchen->stoveManager->stovesOf(source->kind), [](const auto& stove) { return stove->isFree(); })) {
+        while (std::ranges::any_of(kitchen->stoveManager->stovesOf(source->kind),
+                                   [](const auto& stove) { return stove->isFree(); })) {
             ASSERT_TRUE(game.canTap(source->node()));
             game.tap(source->node());
         }
@@ -128,11 +129,13 @@ TEST_P(EveryCounter, FullyUpgradedAndFullNoTapTargetIsSmallCoveredOrOffTheCanvas
         EXPECT_TRUE(canvasRect.grownBy(0.5F).contains(area)) << (*target)->path();
         EXPECT_GE(std::min(area.width(), area.height()), smallestTarget - 0.5F) << (*target)->path();
         for (auto other = target + 1; other != targets.end(); ++other)
-            EXPECT_FALSE(area.grownBy(-0.5F).overlaps(areaOf(*other))) << (*target)->path() << " and " << (*other)->path();
+            EXPECT_FALSE(area.grownBy(-0.5F).overlaps(areaOf(*other)))
+                << (*target)->path() << " and " << (*other)->path();
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Counters, EveryCounter, testing::Range(0, counterCount), [](const auto& test) { return nameOf(static_cast<Counter>(test.param)); });
+INSTANTIATE_TEST_SUITE_P(Counters, EveryCounter, testing::Range(0, counterCount),
+                         [](const auto& test) { return nameOf(static_cast<Counter>(test.param)); });
 
 } // namespace
 

@@ -8,8 +8,8 @@ struct Cupcakes : testing::Test, MachineBench {
 };
 
 TEST_F(Cupcakes, OnlyAnEmptyStockIsRefilledAndUpgradesRaiseTheRefill) {
-    const std::tuple<int, int, const char*> cases[] = {
-        {0, 0, "5"}, {3, 0, "3"}, {0, 1, "15"}, {0, 2, "23"}, {0, 3, "30"}, {1, 3, "1"}};
+    const std::tuple<int, int, const char*> cases[] = {{0, 0, "5"},  {3, 0, "3"},  {0, 1, "15"},
+                                                       {0, 2, "23"}, {0, 3, "30"}, {1, 3, "1"}};
     for (const auto& [left, stage, shown] : cases) {
         store().setInt(stock, left);
         store().setInt(keyOf("UPGRADED_CUP_CAKE_", stage), 1);

@@ -153,8 +153,7 @@ TEST_P(EveryMachine, InstantCookingReachesOnlyTheMachinesItIsFor) {
     EXPECT_EQ(readyCount(dish) > 0, station.instant);
 }
 
-INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::ValuesIn(stations),
-                         testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Machines, EveryMachine, testing::ValuesIn(stations), testing::PrintToStringParamName());
 
 } // namespace
 } // namespace saltmarrow

@@ -30,7 +30,8 @@ struct MachineBench : KitchenBench {
     Customer& customer(std::size_t index) const { return *kitchen->customerManager->customerOnTableList.at(index); }
     bool waitForOrders(std::size_t count) {
         return game.advanceUntil([&] {
-            return kitchen->customerManager->customerOnTableList.size() >= count && !customer(count - 1).orderID.empty();
+            return kitchen->customerManager->customerOnTableList.size() >= count &&
+                   !customer(count - 1).orderID.empty();
         });
     }
     static int dishesServed() { return store().getInt("DishServingCounter"); }

@@ -97,7 +97,8 @@ TEST_F(Makers, EmptyingTheCakeHoldersSparesACakeOnItsWayToACustomer) {
 }
 
 TEST_F(Makers, FriesArePricedByTheLastOfTheirUpgradesThatTheSaveHolds) {
-    for (const auto& [upgrade, price] : {std::pair{"Soup1", 8}, {"Soup3", 12}, {"Soup2", 12}, {"UPGRADED_COINS_", 15}}) {
+    for (const auto& [upgrade, price] :
+         {std::pair{"Soup1", 8}, {"Soup3", 12}, {"Soup2", 12}, {"UPGRADED_COINS_", 15}}) {
         store().setInt(keyOf("UNLOCK_FRIES_PACKET_", upgrade), 1);
         open(Counter::Grill, {{"B1"}});
         game.tap("Fryer");

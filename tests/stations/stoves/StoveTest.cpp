@@ -107,7 +107,7 @@ TEST(Stoves, InstantFishLooksDoneAtOnceButAPattyStillTakesItsTimeToBrown) {
         ASSERT_TRUE(cook.waitTillCooked());
         const Image& cooked = cook.item().cookedPicture().image();
         cook.game.advance(browning * 0.9);
-        EXPECT_EQ(cooked.colour.a < 1, browning > 0);
+        EXPECT_EQ(cooked.colour.a<1, browning> 0);
         cook.game.advance(browning * 0.1);
         EXPECT_FLOAT_EQ(cooked.colour.a, 1);
     }

@@ -28,7 +28,8 @@ Figures measureLaunch(const Session::Options& options) {
     std::vector<double> game, empty;
     for (int i = 0; i < launches; ++i) {
         empty.push_back(millisecondsToFirstFrame({Process::besideThisOne("emptywindow")}));
-        game.push_back(millisecondsToFirstFrame({Process::besideThisOne("saltmarrow"), "--verbose", "--data-dir", options.dataFolder}));
+        game.push_back(millisecondsToFirstFrame(
+            {Process::besideThisOne("saltmarrow"), "--verbose", "--data-dir", options.dataFolder}));
     }
     const double floor = percentile(empty, 0.5);
     return {{"launch to first frame", "ms", percentile(game, 0.5), 2 * floor, floor}};
@@ -44,11 +45,13 @@ Figures measureInstalledSize(const Session::Options& options) {
 
 Figures measureCleanBuild(const Session::Options& options) {
     Stopwatch watch;
-    Process({"cmake", "-S", SALTMARROW_SOURCE, "-B", options.dataFolder, "--preset", "release", "-DCCACHE=OFF"}).finish();
+    Process({"cmake", "-S", SALTMARROW_SOURCE, "-B", options.dataFolder, "--preset", "release", "-DCCACHE=OFF"})
+        .finish();
     Process({"cmake", "--build", options.dataFolder, "--target", "saltmarrow"}).finish();
     const double game = watch.lap();
     Process({"cmake", "--build", options.dataFolder}).finish();
-    return {{"clean build of the game", "s", game, 180}, {"clean build with tools and tests", "s", game + watch.lap(), 180}};
+    return {{"clean build of the game", "s", game, 180},
+            {"clean build with tools and tests", "s", game + watch.lap(), 180}};
 }
 
 } // namespace saltmarrow::bench

@@ -52,7 +52,8 @@ Frames drawRush(Session& game, Counter counter, double seconds) {
     for (Order& order : orders) order = {rng().pick(menu), rng().pick(menu), rng().pick(menu)};
     const GameManager& kitchen = openLevel(game, recordFor(counter, orders));
     const auto isOrdering = [](const Link<Customer>& guest) { return !guest->orderID.empty(); };
-    if (!game.advanceUntil([&] { return std::ranges::count_if(kitchen.customerManager->customerOnTableList, isOrdering) == 4; }, 60))
+    if (!game.advanceUntil(
+            [&] { return std::ranges::count_if(kitchen.customerManager->customerOnTableList, isOrdering) == 4; }, 60))
         throw Error("the {} never had four customers", nameOf(counter));
     AutoPlayer player(game, {.tapSeconds = 0.25});
     const auto never = [] { return false; };
@@ -85,10 +86,11 @@ Figures measureFrames(const Session::Options& options) {
 
     game.open([](Node& root) { root.addImage("splash/backdrop").image().size = canvasSize; });
     const double floor = drawWhile(game, [&] { game.advance(seconds); }).milliseconds;
-    return {{fmt::format("frame of the busiest counter ({})", busiestName), "ms", busiest.milliseconds, 3 * floor, floor},
-            {"frame of the scrolling map", "ms", map.milliseconds, 3 * floor, floor},
-            {"draw calls on any counter", "", static_cast<double>(busiest.drawCalls), 25, 1},
-            {"draw calls on the map", "", static_cast<double>(map.drawCalls), 25, 1}};
+    return {
+        {fmt::format("frame of the busiest counter ({})", busiestName), "ms", busiest.milliseconds, 3 * floor, floor},
+        {"frame of the scrolling map", "ms", map.milliseconds, 3 * floor, floor},
+        {"draw calls on any counter", "", static_cast<double>(busiest.drawCalls), 25, 1},
+        {"draw calls on the map", "", static_cast<double>(map.drawCalls), 25, 1}};
 }
 
 Figures measureLogic(const Session::Options& options) {

@@ -41,7 +41,9 @@ RealGame::RealGame(const VirtualDisplay& display, const std::filesystem::path& d
 
 void RealGame::click(Vec2 onCanvas) {
     const Vec2 pixel = Painter::canvasToScreen(windowSize)(onCanvas);
-    Process({"env", onDisplay, "xdotool", "mousemove", whole(pixel.x), whole(pixel.y), "mousedown", "1", "mouseup", "1"}).finish();
+    Process(
+        {"env", onDisplay, "xdotool", "mousemove", whole(pixel.x), whole(pixel.y), "mousedown", "1", "mouseup", "1"})
+        .finish();
 }
 
 void RealGame::waitUntil(double seconds) const {

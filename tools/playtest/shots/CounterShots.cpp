@@ -28,9 +28,13 @@ void playIntoTheRush(Session& game, Counter counter) {
     const GameManager& kitchen = openLevel(game, record);
     const auto hasOrdered = [](const Link<Customer>& guest) { return !guest->orderID.empty(); };
     // Unhurried, so that the places fill up.
-    AutoPlayer(game, {.tapSeconds = 1.6}).playUntil([&] {
-        return gameClock().gameSeconds() > 27 && std::ranges::count_if(kitchen.customerManager->customerOnTableList, hasOrdered) >= 3;
-    }, 60);
+    AutoPlayer(game, {.tapSeconds = 1.6})
+        .playUntil(
+            [&] {
+                return gameClock().gameSeconds() > 27 &&
+                       std::ranges::count_if(kitchen.customerManager->customerOnTableList, hasOrdered) >= 3;
+            },
+            60);
 }
 
 /// One customer pays, one has had a cupcake, one is cross and one has just ordered.

@@ -22,12 +22,15 @@ void addImages(Node& row) {
     Node& button = row.addImage("ui/button-green", {380, 0});
     button.image().size = {300, 110};
     button.add<Button>();
-    row.addChild("Sparks", {760, 0}).add<Particles>(ParticleStyle{.sprites = {"ui/star"}, .spin = {-90, 90}, .size = {0.3F, 0.5F}});
+    row.addChild("Sparks", {760, 0})
+        .add<Particles>(ParticleStyle{.sprites = {"ui/star"}, .spin = {-90, 90}, .size = {0.3F, 0.5F}});
 }
 
 void addTexts(Node& row) {
-    constexpr std::array texts{"Serve every dish before their patience runs out!", "Подавайте блюда, пока гости не рассердились!",
-                               "ハンバーガーとジュースをどうぞ。おいしいですよ！", "손님이 화내기 전에 음식을 서빙하세요!", "เสิร์ฟ\u200bอาหาร\u200bให้\u200bทัน\u200bก่อน\u200bที่\u200bลูกค้า\u200bจะ\u200bโกรธ"};
+    constexpr std::array texts{
+        "Serve every dish before their patience runs out!", "Подавайте блюда, пока гости не рассердились!",
+        "ハンバーガーとジュースをどうぞ。おいしいですよ！", "손님이 화내기 전에 음식을 서빙하세요!",
+        "เสิร์ฟ\u200bอาหาร\u200bให้\u200bทัน\u200bก่อน\u200bที่\u200bลูกค้า\u200bจะ\u200bโกรธ"};
     float x = -760;
     for (const char* text : texts) {
         Node& panel = row.addImage("ui/panel", {std::exchange(x, x + 380), 0});

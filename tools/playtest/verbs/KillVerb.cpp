@@ -30,10 +30,13 @@ constexpr Vec2 windowSize{480, 270};
 /// The game's assets, but the level is over after one glass of juice.
 void writeShortLevel(const fs::path& assets) {
     fs::create_directories(assets);
-    for (const char* folder : {"atlas", "audio", "fonts", "lang"}) fs::create_directory_symlink(assetFolder() / folder, assets / folder);
+    for (const char* folder : {"atlas", "audio", "fonts", "lang"})
+        fs::create_directory_symlink(assetFolder() / folder, assets / folder);
     fs::copy(assetFolder() / "data", assets / "data");
     auto document = nlohmann::ordered_json::parse(textAsset("data/GameData.json"));
-    const auto member = [](nlohmann::ordered_json& sequence, int place) -> auto& { return *std::next(sequence.begin(), place); };
+    const auto member = [](nlohmann::ordered_json & sequence, int place) -> auto& {
+        return *std::next(sequence.begin(), place);
+    };
     member(member(member(member(document, 0), level), 0), 0)
         .update(nlohmann::ordered_json::parse(R"({"Time": 0, "Coins": 1, "Customers": [{"Order 1": "D1"}]})"));
     if (!writeFile(assets / "data/GameData.json", document.dump())) throw Error("the short level cannot be written");
@@ -79,7 +82,8 @@ Script learnScript(const fs::path& save) {
     return script;
 }
 
-void playAndKill(const VirtualDisplay& display, const fs::path& save, const fs::path& assets, const Script& script, double moment) {
+void playAndKill(const VirtualDisplay& display, const fs::path& save, const fs::path& assets, const Script& script,
+                 double moment) {
     RealGame game(display, save, windowSize, assets);
     for (const TimedTap& tap : script.taps) {
         if (tap.seconds > moment) break;
@@ -98,8 +102,11 @@ const char* audit(const fs::path& save, int firstGems) {
     books::checkPurchases();
     const bool won = LevelProgress::isPlayed(level);
     const int gems = ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME.get() - firstGems;
-    if (gems != (won ? gemsForWin : 0) || LevelProgress::isUnlocked(level + 1) != won) throw Error("a win was half granted");
-    return won ? "afterTheWin" : store().getInt(GameConstants::SpentTotalCoins) > 0 ? "afterAPurchase" : "beforeAnyPurchase";
+    if (gems != (won ? gemsForWin : 0) || LevelProgress::isUnlocked(level + 1) != won)
+        throw Error("a win was half granted");
+    return won                                                  ? "afterTheWin"
+           : store().getInt(GameConstants::SpentTotalCoins) > 0 ? "afterAPurchase"
+                                                                : "beforeAnyPurchase";
 }
 
 bool killAgainAndAgain(const Arguments& arguments, nlohmann::ordered_json& report) {
@@ -124,7 +131,8 @@ bool killAgainAndAgain(const Arguments& arguments, nlohmann::ordered_json& repor
     for (auto& window : windows) {
         window = std::async(std::launch::async, [&] {
             const VirtualDisplay display;
-            for (int run = next++; run < kills; run = next++) playAndKill(display, saveOf(run), assets, script, moments[run]);
+            for (int run = next++; run < kills; run = next++)
+                playAndKill(display, saveOf(run), assets, script, moments[run]);
         });
     }
     for (auto& window : windows) window.get();

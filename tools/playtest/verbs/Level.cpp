@@ -13,7 +13,8 @@ namespace {
 
 bool playOneLevel(const Arguments& arguments, nlohmann::ordered_json& report) {
     int level = 0, subLevel = 1;
-    if (std::sscanf(arguments.subject.c_str(), "%3d-%1d", &level, &subLevel) < 1) throw Error("Name a level, such as 12-2");
+    if (std::sscanf(arguments.subject.c_str(), "%3d-%1d", &level, &subLevel) < 1)
+        throw Error("Name a level, such as 12-2");
 
     Session game(arguments.session);
     const GameManager& kitchen = openLevel(game, level, subLevel);

@@ -32,7 +32,8 @@ std::vector<Vec2> learnPlaces() {
 bool hasSavedAWin(const std::filesystem::path& dataFolder) {
     const TemporaryFolder copy;
     for (const char* file : {"save.db", "save.db-wal"})
-        if (!writeFile(copy.path / file, readFile(dataFolder / file).value_or(""))) throw Error("the save cannot be copied");
+        if (!writeFile(copy.path / file, readFile(dataFolder / file).value_or("")))
+            throw Error("the save cannot be copied");
     const Runtime reader({.dataFolder = copy.path});
     return LevelProgress::isPlayed(1);
 }
@@ -55,7 +56,10 @@ bool winInWindow(const Arguments&, nlohmann::ordered_json& report) {
     const double peak = Process::megabytes("VmHWM", std::to_string(game.process().id()));
     game.process().askToQuit();
     game.process().finish();
-    report = {{"won", won}, {"clicks", clicks}, {"wallSeconds", std::lround(clicks * secondsPerClick)}, {"peakMegabytes", std::lround(peak)}};
+    report = {{"won", won},
+              {"clicks", clicks},
+              {"wallSeconds", std::lround(clicks * secondsPerClick)},
+              {"peakMegabytes", std::lround(peak)}};
     return won;
 }
 
