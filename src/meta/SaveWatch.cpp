@@ -26,8 +26,11 @@ const char* explanationOf(Store::Trouble trouble) {
 } // namespace
 
 void SaveWatch::onUpdate(float) {
-    if (dialog->node().isActive()) return;
-    const char* explanation = explanationOf(store().takeTrouble());
+    if (!dialog->node().isActive()) tell(store().takeTrouble());
+}
+
+void SaveWatch::tell(Store::Trouble trouble) {
+    const char* explanation = explanationOf(trouble);
     if (!explanation) return;
     setText(*message, explanation);
     dialog->open(opening);

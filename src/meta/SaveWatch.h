@@ -10,6 +10,7 @@ public:
     Link<Dialog> dialog;
     Link<Label> message;
 
+    void tell(Store::Trouble trouble);
     void close();
 
     void onUpdate(float elapsed) override;

@@ -117,6 +117,15 @@ void setDownloadSettings(const std::map<std::string, std::string>& settings) {
     write(application().dataFolder / "services.json", nlohmann::json{{"downloads", settings}}.dump());
 }
 
+void offerEveryDownload(BundleServer& server) {
+                server.publish({"Regatta", "Funfair", "Lighthouse"});
+                setDownloadSettings({{"manifest", server.address("manifest.zip")},
+                                     {"bundle", server.address("Regatta.zip")},
+                                     {"single", server.address("Regatta.zip")},
+                                     {"singleScene", "Regatta"},
+                                     {"list", server.address("list.txt")}});
+}
+
 void awaitDownload(Session& game, const std::function<bool()>& done) {
     using std::chrono::steady_clock;
     const auto hopeless = steady_clock::now() + std::chrono::seconds(60);

@@ -30,6 +30,8 @@ private:
 
 /// Writes the player's "downloads" settings, which has to come before the map is opened.
 void setDownloadSettings(const std::map<std::string, std::string>& settings);
+/// Publishes "Regatta", "Funfair" and "Lighthouse", and points all three kinds of download at them.
+void offerEveryDownload(BundleServer& server);
 /// Steps, however many frames the other threads take, until `done` holds. An Error if it never does.
 void awaitDownload(Session& game, const std::function<bool()>& done);
 

@@ -104,6 +104,8 @@ TEST_P(EveryLanguage, FitsEveryKindOfGoal) {
                            ASSERT_TRUE(scrollMapTo(game, stone));
                            tapThrough(game, {stone});
                            ASSERT_TRUE(game.shows("TargetScreen"));
+                           game.tap("Target"); // it explains itself
+                           game.advance(0.5);
                        }});
         }
     }

@@ -11,12 +11,7 @@ using Steps = std::function<void(Session&, BundleServer&)>;
 Shot withServer(std::string name, Steps steps) {
     return {std::move(name), [steps](Session& game) {
                 BundleServer server;
-                server.publish({"Regatta", "Funfair", "Lighthouse"});
-                setDownloadSettings({{"manifest", server.address("manifest.zip")},
-                                     {"bundle", server.address("Regatta.zip")},
-                                     {"single", server.address("Regatta.zip")},
-                                     {"singleScene", "Regatta"},
-                                     {"list", server.address("list.txt")}});
+                offerEveryDownload(server);
                 openMapAfter(game, 3);
                 steps(game, server);
             }};

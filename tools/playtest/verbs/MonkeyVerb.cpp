@@ -1,5 +1,6 @@
 // playtest monkey: random taps over the whole game, by turns from a fresh save and from a later one.
 #include "core/data/ItemsEconomy.h"
+#include "playtest/BundleServer.h"
 #include "playtest/MapSetup.h"
 #include "playtest/Verbs.h"
 #include "playtest/monkey/Monkey.h"
@@ -29,6 +30,9 @@ bool letLoose(const Arguments& arguments, nlohmann::ordered_json& report) {
         options.seed = dice.next();
         Session game(options);
         if (round % 4 != 0 && options.dataFolder.empty()) makeLateSave(dice);
+        // Downloads take their own time, so these are the rounds that a seed may not replay exactly.
+        std::optional<BundleServer> server;
+        if (round % 8 == 3 && options.dataFolder.empty()) offerEveryDownload(server.emplace());
         Monkey monkey(game, dice.next());
         try {
             game.launch();
