@@ -21,15 +21,17 @@ void BuffetSelection::onEnable() {
     for (std::size_t table = 0; table < openingLevels.size(); ++table) {
         if (!LevelProgress::isUnlocked(openingLevels[table])) continue;
         if (store().firstTime(seenKeyOf(openingLevels[table]))) {
-            after(1, [this, table] {
-                UnlockedItems[table]->hide();
-                ParticlesList[table]->show();
-            });
+            after(1, [this, table] { UnlockBuffetLevel(table); });
         } else {
             UnlockedItems[table]->hide();
             ParticlesList[table]->hide();
         }
     }
+}
+
+void BuffetSelection::UnlockBuffetLevel(std::size_t table) {
+    UnlockedItems[table]->hide();
+    ParticlesList[table]->show();
 }
 
 void TargetScreenBuffetConditions::onEnable() {
@@ -56,7 +58,7 @@ void TargetScreenBuffetConditions::OnTargetContentItemClicked(int index) {
     for (int i = 0; const Link<Node>& text : textList) text->setActive(i++ == index);
     targetContent->show();
     hidingContent.stop();
-    hidingContent = after(index == ticketNotice ? 5 : 2, [this] { targetContent->hide(); });
+    hidingContent = after(index == ticketNotice ? 5 : 2, [this] { HideContent(); });
 }
 
 } // namespace saltmarrow

@@ -19,6 +19,10 @@ public:
     static bool hasNews();
 
     void onEnable() override;
+
+private:
+    /// Tables are counted from 0.
+    void UnlockBuffetLevel(std::size_t table);
 };
 
 class TargetScreenBuffetConditions : public Component {
@@ -42,6 +46,7 @@ public:
 
 private:
     void showTickets();
+    void HideContent() { targetContent->hide(); }
 
     Handle hidingContent;
 };

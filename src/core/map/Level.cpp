@@ -46,7 +46,7 @@ void Level::selectLevel() {
     else if (ItemsEconomy::SET_GET_TOTAL_TICKETS_OF_GAME.get() > 0)
         screens.showTargetScreenBuffet();
     else
-        levelManager->popups->show(Popup::Tickets);
+        levelManager->popups->ShowRewardedTicketsPopup();
 }
 
 bool Level::isBarred() const {
@@ -79,7 +79,7 @@ bool Level::choose() const {
     store().setInt(isNotificationForEnergySet, 0);
     const int subLevel = subLevelNumbers();
     if (subLevel > subLevelsPerLevel) {
-        levelManager->popups->show(Popup::NoJobAvailable);
+        levelManager->popups->showNoJobAvailableDialogue();
         return false;
     }
     if (!ItemsEconomy::initializeData(levelNumber, subLevel)) return false;

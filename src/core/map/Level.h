@@ -24,10 +24,17 @@ public:
 
     /// The tap: opens the level's screen, or says why not.
     void selectLevel();
-    /// Opens the target screen without the road having to lead here, as a restaurant and the first launch do.
-    bool playDirectly();
+
+    // These open the target screen without the road having to lead here, for the first launch and for each restaurant.
+    bool PlayByDefaultLevel1() { return playDirectly(); }
+    void PlayLevelbetween1to10() { playDirectly(); }
+    void PlayByDefaultLevel11to40() { playDirectly(); }
+    void PlayByDefaultLevel41to80() { playDirectly(); }
+    void PlayByDefaultLevel81to120() { playDirectly(); }
 
 private:
+    /// False when the level cannot be played now.
+    bool playDirectly();
     bool isBarred() const;
     /// Reads the level's record and stores the choice.
     bool choose() const;

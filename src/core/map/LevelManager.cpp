@@ -18,13 +18,17 @@ constexpr std::array endPointScroll{0, 10, 30, 67};
 std::size_t indexOf(int number) {
     return static_cast<std::size_t>(number - 1);
 }
+
+bool isWorld(int number) {
+    return number >= 1 && number <= std::ssize(worldTable);
+}
 } // namespace
 
 void LevelManager::onStart() {
     LevelProgress::convertKeysToStars();
     showBuildings();
     popups->openWhatIsDue();
-    if (store().firstTime("TutorialStart") && stoneOf(1).playDirectly())
+    if (store().firstTime("TutorialStart") && stoneOf(1).PlayByDefaultLevel1())
         targetScreens->clickOnPlayButtonOfTargetScreen();
 }
 
@@ -41,7 +45,7 @@ void LevelManager::playAnimationsOfLevel() {
     for (const Badge& badge : unlockedItemList) badge.picture->setActive(furthestPlayed < badge.level);
     for (const Badge& lock : bonusLocks) lock.picture->setActive(!LevelProgress::isPlayed(lock.level));
     starCount->text = std::to_string(LevelProgress::stars());
-    scrolView->centreOn(stoneOf(furthestReached).node().position);
+    changeScrollValue(stoneOf(furthestReached));
 
     targetScreens->reopenAfterReplay();
 }
@@ -69,7 +73,7 @@ void LevelManager::showBuildings() {
         const World& world = worldTable[i + 1];
         const Building& building = buildings[i];
         const bool built = stars >= world.starsToBuild;
-        building.stars->text = fmt::format("{}/{}", std::min(stars, world.starsToOpen), world.starsToOpen);
+        building.stars->text = fmt::format("{}/{}", stars, world.starsToOpen);
         building.site->setActive(!built);
         building.restaurant->setActive(built);
     }
@@ -78,36 +82,58 @@ void LevelManager::showBuildings() {
     const Building& first = buildings.front();
     if (!first.restaurant->isActive() || !store().firstTime("isScalingDone")) return;
     first.restaurant->hide();
-    after(1, [this, first] {
-        first.celebration->show();
-        tween(first.restaurant->setScale(0).show()).scale(1, 0.5F, Ease::OutBack);
-    });
+    after(1, [this] { ActivateBuilding(); });
+}
+
+void LevelManager::ActivateBuilding() {
+    const Building& first = buildings.front();
+    first.celebration->show();
+    tween(first.restaurant->setScale(0).show()).scale(1, 0.5F, Ease::OutBack);
 }
 
 void LevelManager::ShowScrollPointFoodFactory(int world) {
-    restart(coroutine, changeValueOfScrollOnMap(world));
-    popups->close(Popup::MapScrollButtons);
+    run(changeValueOfScrollOnMap(world));
+    popups->ShowMapScrollbuttonsPopupCross();
 }
 
 Routine LevelManager::changeValueOfScrollOnMap(int world) {
     co_await seconds(0.25);
-    for (int step = 1; step <= endPointScroll.at(indexOf(world)) + 1; ++step) {
-        co_await nextFrame();
+    levelSelectedIndex = world;
+    MoveScrollView();
+}
+
+Routine LevelManager::WaitAndPrint(double waitTime) {
+    if (!isWorld(levelSelectedIndex)) co_return;
+    const int endPoint = endPointScroll[indexOf(levelSelectedIndex)];
+    scrolView->setProgress({});
+    for (int step = 1; step <= endPoint + 1; ++step) {
+        co_await seconds(waitTime);
         scrolView->setProgress({static_cast<float>(step) / 100, 0});
     }
     co_await seconds(0.15);
     // The player may have picked a level on the way.
-    if (popups->isScreenClear()) ShowUnlockResturentPopup(world);
+    if (popups->isScreenClear()) ShowUnlockResturentPopup();
 }
 
 void LevelManager::showWorld(int world) {
-    scrolView->centreOn(stoneOf(worldTable.at(indexOf(world)).firstLevel + 2).node().position);
+    changeScrollValue(stoneOf(worldTable.at(indexOf(world)).firstLevel + 2));
 }
 
-void LevelManager::ShowUnlockResturentPopup(int world) {
+void LevelManager::changeScrollValue(const LevelStone& stone) {
+    scrolView->centreOn(stone.node().position);
+}
+
+void LevelManager::ShowUnlockResturentPopupMachineUnderConstruction(int world) {
+    levelSelectedIndex = world;
+    ShowUnlockResturentPopup();
+}
+
+void LevelManager::ShowUnlockResturentPopup() {
+    const int world = levelSelectedIndex;
+    if (!isWorld(world)) return;
     const World& chosen = worldTable.at(indexOf(world));
     const int stars = LevelProgress::stars();
-    if (stars >= chosen.starsToOpen) return ClickOnPlayLevelScrollableCallback(chosen);
+    if (stars >= chosen.starsToOpen) return ClickOnPlayLevelScrollableCallback();
 
     for (std::size_t i = 0; i < levelsImages.size(); ++i) levelsImages[i]->setActive(i == indexOf(world));
     starsText->text = fmt::format("{}/{}", stars, chosen.starsToOpen);
@@ -115,7 +141,10 @@ void LevelManager::ShowUnlockResturentPopup(int world) {
     popups->show(Popup::UnlockedLevel);
 }
 
-void LevelManager::ClickOnPlayLevelScrollableCallback(const World& world) {
+void LevelManager::ClickOnPlayLevelScrollableCallback() {
+    constexpr std::array play{&Level::PlayLevelbetween1to10, &Level::PlayByDefaultLevel11to40,
+                              &Level::PlayByDefaultLevel41to80, &Level::PlayByDefaultLevel81to120};
+    const World& world = worldTable.at(indexOf(levelSelectedIndex));
     // The first level not yet played, or failing that the last with a sub-level left.
     int current = world.lastLevel;
     for (int number = world.firstLevel; number <= world.lastLevel; ++number) {
@@ -123,7 +152,7 @@ void LevelManager::ClickOnPlayLevelScrollableCallback(const World& world) {
         if (won < subLevelsPerLevel) current = number;
         if (won == 0) break;
     }
-    stoneOf(current).playDirectly();
+    std::invoke(play.at(indexOf(levelSelectedIndex)), stoneOf(current));
 }
 
 void LevelManager::addGems(int gems) {

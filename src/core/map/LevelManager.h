@@ -56,8 +56,13 @@ public:
     // Worlds are numbered from 1.
     /// Travels along the map to the world, then enters it.
     void ShowScrollPointFoodFactory(int world);
-    /// Plays the world's current level, or shows how many stars it still needs.
-    void ShowUnlockResturentPopup(int world);
+    /// Selects the world and enters it.
+    void ShowUnlockResturentPopupMachineUnderConstruction(int world);
+    /// Plays the selected world's current level, or shows how many stars it still needs.
+    void ShowUnlockResturentPopup();
+    /// Travels from the start of the map to the selected world, then enters it.
+    void MoveScrollView() { restart(coroutine, WaitAndPrint(0.001)); }
+    void changeScrollValue(const LevelStone& stone);
     void showWorld(int world);
 
     void addGems(int gems);
@@ -69,10 +74,13 @@ public:
 private:
     void collectStars();
     void showBuildings();
-    void ClickOnPlayLevelScrollableCallback(const World& world);
+    void ActivateBuilding();
+    void ClickOnPlayLevelScrollableCallback();
+    Routine WaitAndPrint(double waitTime);
     Routine changeValueOfScrollOnMap(int world);
     LevelStone& stoneOf(int levelNumber) const;
 
+    int levelSelectedIndex = 1;
     Handle coroutine;
     bool isPressed = false;
 };

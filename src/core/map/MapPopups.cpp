@@ -15,6 +15,8 @@ struct Motion {
     Pop closing;
     SoundEffect openingSound{};
     SoundEffect closingSound{};
+    /// Whether the button sound goes with those two.
+    bool clicksOpen = false, clicksShut = false;
 };
 
 constexpr Motion overshoot(float peak, float peakSeconds, float rest, Pop closing, float restSeconds = 0.3F) {
@@ -38,10 +40,10 @@ constexpr Motion motionOf(Popup popup) {
     case Popup::BoostBuy:
     case Popup::RemoteInApp: return overshoot(1.1F, 0.3F, 1, {});
     case Popup::UnlockedLevel: return overshoot(0.9F, 0.5F, 0.85F, {}, 1.5F);
-    case Popup::Information: return {spring, {1.02F, 0.2F, 1, 0.2F}, popUp, SoundManager::popDownSound};
+    case Popup::Information: return {spring, {1.02F, 0.2F, 1, 0.2F}, popUp, SoundManager::popDownSound, false, true};
     case Popup::NoJobAvailable:
-    case Popup::Exit: return {spring, {1.2F, 0.2F, 1, 0.2F}, popUp, popUp};
-    case Popup::Settings: return {{0.75F, 0.1F, 0.85F, 0.5F}, {}, popUp, popUp};
+    case Popup::Exit: return {spring, {1.2F, 0.2F, 1, 0.2F}, popUp, popUp, true, true};
+    case Popup::Settings: return {{0.75F, 0.1F, 0.85F, 0.5F}, {}, popUp, popUp, true, true};
     case Popup::OldUsers: break;
     }
     return {};
@@ -55,6 +57,7 @@ constexpr int subscriptionLevel = 10;
 constexpr int specialOfferLevel = 11;
 constexpr int boostOfferLevel = 12;
 constexpr int starsBetweenSpecialOffers = 5;
+constexpr int firstCheckedStarCount = 2;
 constexpr int freeSpinLevel = 3;
 
 void showIf(const Link<Node>& button, bool wanted) {
@@ -72,6 +75,7 @@ void MapPopups::show(Popup popup) {
     if (popup == Popup::Buffet) PointingArrowBuffetButton->hide();
     if (popup == Popup::RewardedConfirm) dialogs[Popup::RewardedCoins]->close({});
     const Motion motion = motionOf(popup);
+    if (motion.clicksOpen) SoundManager::buttonSound();
     motion.openingSound();
     dialog->open(motion.opening);
 }
@@ -81,6 +85,7 @@ bool MapPopups::close(Popup popup) {
     const Motion motion = motionOf(popup);
     if (!dialog || !dialog->close(motion.closing)) return false;
     if (popup == Popup::Exit) levelManager->mainMenuUi->isEscapPressed = false;
+    if (motion.clicksShut) SoundManager::buttonSound();
     motion.closingSound();
     return true;
 }
@@ -129,9 +134,11 @@ void MapPopups::openWhatIsDue() {
     const int stars = LevelProgress::stars();
     if (stars > 0 && stars % starsBetweenSpecialOffers == 0 && LevelProgress::isUnlocked(specialOfferLevel))
         openOnce(keyOf("levelx_", stars), [this] { ShowSpecialPopupButtonClicked(); });
+    else if (stars >= firstCheckedStarCount)
+        store().setInt(keyOf("levelx_", stars), 1);
     if (store().getInt("LevelNumForSpin") == freeSpinLevel)
         openOnce("DefaultSPinDoneX", [this] { levelManager->features.initializeSpin(); });
-    if (store().isSet("TutorialStart")) openOnce("isWhatsNewSHowed", [this] { show(Popup::Whatsnew); });
+    if (store().isSet("TutorialStart")) openOnce("isWhatsNewSHowed", [this] { ShowWhatsnewPopupPopup(); });
 }
 
 void MapPopups::checkRemoteOffer() {
@@ -141,7 +148,7 @@ void MapPopups::checkRemoteOffer() {
         store().setInt(lastOfferOpened, offer);
         if (!store().isSet(keyOf("IsPromAdClicked_", offer))) {
             store().setInt(isRemoteInAppStarted, 1);
-            after(1.5, [this] { whenClear([this] { show(Popup::RemoteInApp); }); });
+            after(1.5, [this] { whenClear([this] { RemoteInAppPopupButtonClicked(); }); });
         }
     }
     showIf(offerTimer, store().isSet(isRemoteInAppStarted));

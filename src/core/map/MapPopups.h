@@ -52,6 +52,40 @@ public:
     /// False when it was not open.
     bool close(Popup popup);
 
+    // Each popup by name.
+    void ShowBuyTicketsPopup() { show(Popup::BuyTickets); }
+    void ShowBuyTicketsPopupCross() { close(Popup::BuyTickets); }
+    void ShowSpinWheelPopup() { show(Popup::SpinWheel); }
+    void SpinWheelPopupCross() { close(Popup::SpinWheel); }
+    void ShowRewardedPopup() { show(Popup::Rewarded); }
+    void ShowRewardedPopupCross() { close(Popup::Rewarded); }
+    void ShowMapScrollbuttonsPopup() { show(Popup::MapScrollButtons); }
+    void ShowMapScrollbuttonsPopupCross() { close(Popup::MapScrollButtons); }
+    void ShowRewardedCoinsPopup() { show(Popup::RewardedCoins); }
+    void ShowRewardedCoinsPopupCross() { close(Popup::RewardedCoins); }
+    void ShowRewardedConfirmedPopup() { show(Popup::RewardedConfirm); }
+    void ShowRewardedConfirmedPopupCross() { close(Popup::RewardedConfirm); }
+    void ShowRewardedTicketsPopup() { show(Popup::Tickets); }
+    void ShowRewardedTicketsPopupCross() { close(Popup::Tickets); }
+    void ShowBuffetPopup() { show(Popup::Buffet); }
+    void ShowBuffetPopupCross() { close(Popup::Buffet); }
+    void ShowWhatsnewPopupPopup() { show(Popup::Whatsnew); }
+    void ShowWhatsnewPopupCross() { close(Popup::Whatsnew); }
+    void ShowLanguageSelectionPopup() { show(Popup::LanguageSelection); }
+    void ShowLanguageSelectionCross() { close(Popup::LanguageSelection); }
+    void BoostPopupCrossClicked() { close(Popup::BoostBuy); }
+    void RemoteInAppPopupButtonClicked() { show(Popup::RemoteInApp); }
+    void RemoteInAppPopupCrossClicked() { close(Popup::RemoteInApp); }
+    void UnlockedLevelPopupCrossClicked() { close(Popup::UnlockedLevel); }
+    void OnOldUsersPopupsClicekd() { close(Popup::OldUsers); }
+    void showNoJobAvailableDialogue() { show(Popup::NoJobAvailable); }
+    void clickOnOkbuttonOfFindJob() { close(Popup::NoJobAvailable); }
+    void OnSettingsButtonClicked() { show(Popup::Settings); }
+    void clickOnOkbuttonOfSettings() { close(Popup::Settings); }
+    void OnExitPopupOpenClicked() { show(Popup::Exit); }
+    void clickOnOkbuttonOfExit() { close(Popup::Exit); }
+    void OnExitButtonClicked() { application().quit(); }
+
     bool isScreenClear() const;
     /// For whatever opens by itself: waits for its turn and for a clear screen, so that no popup covers another.
     void whenClear(std::function<void()> open);

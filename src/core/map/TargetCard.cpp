@@ -53,10 +53,8 @@ void TargetCard::showTarget(const LevelRecord& record) {
 
     const bool timed = record.targetTime > 0;
     const std::string goal = localized(timed ? kind->timedSentence : kind->sentence, amount, record.targetTime);
-    notificationText->text = record.sideTarget == 0
-                                 ? goal
-                                 : localized(timed ? "{0}, {1}" : "{0}. {1}", goal,
-                                             localized(GameConstants::sideTargetText[record.sideTarget]));
+    const std::string rule = record.sideTarget > 0 ? localized(GameConstants::sideTargetText[record.sideTarget]) : "";
+    notificationText->text = timed && rule.empty() ? goal : localized(timed ? "{0}, {1}" : "{0}. {1}", goal, rule);
 }
 
 void TargetCard::layOutTiles() {

@@ -89,7 +89,7 @@ void TargetScreens::showHints() {
     targetScreenBoostTutorial->setActive(isDue(boostHintLevel, "TutorialToUpdateBoostItem"));
     if (!targetScreenBoostTutorial->isActive()) return;
     levelManager->features.offerFreeBoost();
-    after(0.5, [this] { arrows->hide(); });
+    after(0.5, [this] { DisableArrow(); });
 }
 
 void TargetScreens::offerUpgrades() {
@@ -114,7 +114,7 @@ void TargetScreens::hideTargetScreen() {
 }
 
 void TargetScreens::hideTargetScreenBuffet() {
-    targetScreenBuffet->close(closing, [this] { levelManager->popups->show(Popup::Buffet); });
+    targetScreenBuffet->close(closing, [this] { levelManager->popups->ShowBuffetPopup(); });
 }
 
 void TargetScreens::hideObjectiveScreen() {
@@ -156,7 +156,7 @@ void TargetScreens::clickOnShowTargetContent() {
     SoundManager::buttonSound();
     targetContent->show();
     hidingContent.stop();
-    hidingContent = after(2, [this] { targetContent->hide(); });
+    hidingContent = after(2, [this] { HideTargetContent(); });
 }
 
 } // namespace saltmarrow

@@ -60,6 +60,8 @@ private:
     void commonDataOfTargetScreen();
     void offerUpgrades();
     void showHints();
+    void HideTargetContent() { targetContent->hide(); }
+    void DisableArrow() { arrows->hide(); }
     Routine Load();
 
     Handle hidingContent;

@@ -62,15 +62,27 @@ void VideoReward::showTickets() {
 
 void VideoReward::MoveDiaondsToTop() {
     killTweens(*GemsImg);
+    GemsImg->setWorldPosition(counter->worldPosition());
+    const Vec2 end = GemsImg->position;
     GemsImg->setScale(1).show().setWorldPosition(gemsButton->worldPosition());
-    tween(GemsImg).moveWorld(counter->worldPosition(), 1);
-    tween(GemsImg).scale(0.25F, 1.1F, Ease::Linear).call([this] { HideDiamonds(); });
+    const Vec2 bend{mix(GemsImg->position.x, end.x, 0.25F), mix(GemsImg->position.y, end.y, 0.65F)};
+    tween(GemsImg).path({bend, end}, 1, Ease::OutQuad);
+    tween(GemsImg).scale(0.25F, 1.1F, Ease::Linear).call([this] { ScaleDownItems(); });
+}
+
+void VideoReward::ScaleDownItems() {
+    GemsImg->setWorldPosition(gemsButton->worldPosition());
+    HideDiamonds();
+}
+
+void VideoReward::ClosePanel() {
+    levelManager->popups->ShowRewardedCoinsPopupCross();
 }
 
 void VideoReward::HideDiamonds() {
     GemsImg->hide();
-    if (kind == Kind::RewardedCoins) after(0.1, [this] { levelManager->popups->close(Popup::RewardedCoins); });
-    if (kind == Kind::RewardedTicket) levelManager->popups->close(Popup::Tickets);
+    if (kind == Kind::RewardedCoins) after(0.1, [this] { ClosePanel(); });
+    if (kind == Kind::RewardedTicket) levelManager->popups->dialogs[Popup::Tickets]->close({});
 }
 
 } // namespace saltmarrow

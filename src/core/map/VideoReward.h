@@ -30,7 +30,9 @@ public:
 private:
     void showTickets();
     void MoveDiaondsToTop();
+    void ScaleDownItems();
     void HideDiamonds();
+    void ClosePanel();
 };
 
 } // namespace saltmarrow

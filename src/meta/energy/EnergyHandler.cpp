@@ -53,10 +53,12 @@ void EnergyHandler::calculateEnergy() {
 void EnergyHandler::showEnergy() {
     countdown.stop();
     const bool empty = energy() == 0;
-    textForEnergy->text = std::to_string(energy());
-    textForEnergy->node().setActive(!empty);
-    textForEnergyTimer->node().setActive(empty);
-    if (!empty) energyForShowOnBar->play();
+    if (empty) {
+        textForEnergy->node().hide();
+        textForEnergyTimer->node().show();
+    } else {
+        showEnergyOnScreen();
+    }
     showOffer();
     if (missingEnergy() == 0) return;
 
@@ -65,6 +67,13 @@ void EnergyHandler::showEnergy() {
     if (!empty) store().setInt(energyDownStatus, energy());
     if (hasDropped) calculateTimerForRefillEnergy();
     countdown = run(countDown());
+}
+
+void EnergyHandler::showEnergyOnScreen() {
+    energyForShowOnBar->play();
+    textForEnergy->text = std::to_string(energy());
+    textForEnergy->node().show();
+    textForEnergyTimer->node().hide();
 }
 
 void EnergyHandler::calculateTimerForRefillEnergy() {
@@ -92,8 +101,12 @@ Routine EnergyHandler::countDown() {
 }
 
 void EnergyHandler::coomonthingsOnEnergyTimerUp() {
-    SoundManager::itemUnlockSound();
+    setFullEnergy();
     mainMenuUI->showGems();
+}
+
+void EnergyHandler::setFullEnergy() {
+    SoundManager::itemUnlockSound();
     FullEnergy();
 }
 
@@ -113,15 +126,20 @@ void EnergyHandler::saveEnergyValuesOnApllicationQuit() const {
     store().setInt(energyTimeToStore, minForCountDown * secondsPerMinute + secForCountDown);
 }
 
+void EnergyHandler::SetFullEnergyUIAdjustment() {
+    textForEnergyRefillTimer->text = " : ---";
+    fullEnergyText->show();
+    buyButtonOfBuyEnergy->hide();
+}
+
 void EnergyHandler::showOffer() {
     const bool full = missingEnergy() == 0;
-    fullEnergyText->setActive(full);
-    buyButtonOfBuyEnergy->setActive(!full);
     EnergyRewardedAvailibiltyParent->setActive(!full);
     for (int i = 0; const Link<Node>& unit : units) unit->setActive(i++ < energy());
-    if (full)
-        textForEnergyRefillTimer->text = " : ---";
-    else if (canPay())
+    if (full) return SetFullEnergyUIAdjustment();
+    fullEnergyText->hide();
+    buyButtonOfBuyEnergy->show();
+    if (canPay())
         energyBuyInfo->text = std::to_string(cost());
     else
         setText(*energyBuyInfo, "Buy");

@@ -29,6 +29,8 @@ public:
     /// Gives a new player full energy, and takes the time spent away off the countdown.
     void calculateEnergy();
     void showEnergy();
+    /// Shows the count, not the countdown.
+    void showEnergyOnScreen();
     /// Ends the countdown and fills the energy.
     void FullEnergy();
     void saveEnergyValuesOnApllicationQuit() const;
@@ -45,6 +47,8 @@ private:
     void calculateTimerForRefillEnergy();
     Routine countDown();
     void coomonthingsOnEnergyTimerUp();
+    void setFullEnergy();
+    void SetFullEnergyUIAdjustment();
     void showOffer();
     void closeEnergyDialogue();
 

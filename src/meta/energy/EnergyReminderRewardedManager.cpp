@@ -15,9 +15,13 @@ void EnergyReminderRewardedManager::ShowRewardVideo() {
 void EnergyReminderRewardedManager::RewardedVideoComplete() {
     store().setInt(GameConstants::EnergyTimerStatus, 1);
     store().setFloat(GameConstants::EnergyTimer, Timer);
-    store().setString(GameConstants::EnergyTimeStore, fmt::format("{:016}", gameClock().wallMilliseconds() / 1000));
+    SaveTime();
     // Full energy hides this node, so the wait is taken up when it next shows.
     EH->FullEnergy();
+}
+
+void EnergyReminderRewardedManager::SaveTime() {
+    store().setString(GameConstants::EnergyTimeStore, fmt::format("{:016}", gameClock().wallMilliseconds() / 1000));
 }
 
 // Worked out from the wall clock each time, so that pauses and restarts need no bookkeeping.

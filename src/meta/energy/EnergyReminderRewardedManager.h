@@ -19,9 +19,11 @@ public:
     void ShowRewardVideo();
     void RewardedVideoComplete();
 
-    void onEnable() override { restart(hiding, hideWhileWaiting()); }
+    void onEnable() override { InitialAssignments(); }
 
 private:
+    void InitialAssignments() { restart(hiding, hideWhileWaiting()); }
+    static void SaveTime();
     float TimeLeft() const;
     Routine hideWhileWaiting();
 

@@ -1,5 +1,6 @@
 #include "meta/menu/GamesService.h"
 
+#include "core/data/GameConstants.h"
 #include "core/screens/SoundManager.h"
 #include "meta/menu/SettingsMenu.h"
 #include "services/GoogleGameCenter.h"
@@ -33,7 +34,15 @@ void GamesService::closeGameCenterDialogue() {
     gamecenterDialogue->close({1.1F, 0.3F, 1, 0.3F});
 }
 
-void GamesService::clickOnShowLeaderBoad(const char* leaderboard) {
+void GamesService::clickOnShowLeaderBoadCoins() {
+    showLeaderboard(GameConstants::coinsLeaderBoard);
+}
+
+void GamesService::clickOnShowLeaderBoadGems() {
+    showLeaderboard(GameConstants::gemsLeaderBoard);
+}
+
+void GamesService::showLeaderboard(const char* leaderboard) {
     SoundManager::buttonSound();
     GoogleGameCenter::isSignedIn() ? GoogleGameCenter::showLeaderboard(leaderboard) : GoogleGameCenter::beginSignIn();
 }

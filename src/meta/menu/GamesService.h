@@ -19,12 +19,16 @@ public:
     void signInGameCenter();
     void signOutGameCenter();
     void closeGameCenterDialogue();
-    void clickOnShowLeaderBoad(const char* leaderboard);
+    void clickOnShowLeaderBoadCoins();
+    void clickOnShowLeaderBoadGems();
 
     void clickOnShowAchievments();
     void clickOnHideAchievments();
     void showAchievements();
     void hideAchievements();
+
+private:
+    static void showLeaderboard(const char* leaderboard);
 };
 
 } // namespace saltmarrow

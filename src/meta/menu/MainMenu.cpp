@@ -2,22 +2,19 @@
 
 #include "core/data/ItemsEconomy.h"
 #include "core/map/LevelManager.h"
-#include "core/map/MapPopups.h"
 #include "core/screens/SoundManager.h"
+#include "meta/energy/StoredTime.h"
 #include "meta/menu/Loading.h"
+#include "meta/menu/MainMenuUI.h"
 #include "services/GoogleGameCenter.h"
-
-#include <chrono>
 
 namespace saltmarrow {
 
 namespace {
 /// As "MM/dd/yyyy".
 std::string today() {
-    namespace chrono = std::chrono;
-    const chrono::days sinceYearOne(gameClock().wallMilliseconds() / Clock::millisecondsPerDay);
-    const chrono::year_month_day date = chrono::sys_days(chrono::year(1) / 1 / 1) + sinceYearOne;
-    return fmt::format("{:02}/{:02}/{:04}", unsigned(date.month()), unsigned(date.day()), int(date.year()));
+    const Date date = dateOf(gameClock().wallMilliseconds());
+    return fmt::format("{:02}/{:02}/{:04}", date.month, date.day, date.year);
 }
 } // namespace
 
@@ -47,7 +44,7 @@ void MainMenu::clickOnHomeButton() {
 
 void ActiveNewWorld::loadWorld(Link<NewWorld> card) {
     if (ItemsEconomy::GET_KEYS.get() < card->needKeys)
-        mainMenu->levelManager->popups->ShowWhyLevelCantOpen(card->needKeys, false);
+        mainMenu->levelManager->mainMenuUi->ShowWhyWorldCantOpen(card->needKeys);
     else
         run(loadSelectedWorld(card->worldNumber));
 }

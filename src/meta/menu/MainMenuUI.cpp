@@ -28,11 +28,19 @@ int openLevelsOfFirstWorld() {
 }
 } // namespace
 
+int MainMenuUI::GetSpinWheelTutorial() {
+    return store().getInt(GameConstants::SpinWheelTutorial);
+}
+
+void MainMenuUI::SetSpinWHeelTutorial(int value) {
+    store().setInt(GameConstants::SpinWheelTutorial, value);
+}
+
 void MainMenuUI::showWheelButton() {
     SpinWheelParent->setActive(SpinWheel::isEarned());
     if (!SpinWheel::isEarned()) return;
     levelManager->popups->whenClear([this] {
-        if (store().getInt(GameConstants::SpinWheelTutorial) != 0 || !SpinWheelParent->isShown()) return;
+        if (GetSpinWheelTutorial() != 0 || !SpinWheelParent->isShown()) return;
         SpinWheelTutorial->show();
         SpinWheelGameplayBtnparent->setParent(*SpinWheelTopParentTutorial);
     });
@@ -41,6 +49,7 @@ void MainMenuUI::showWheelButton() {
 void MainMenuUI::onStart() {
     AdsManagerWrapper::initialize();
     AdsUtility::showBanner();
+    logDebug("Showing Banner.........");
     FbAnalytics::LogEvent(GameConstants::GameStart);
     energyHandler->calculateEnergy();
     if (!store().isSet(GameConstants::shouldTargetScreenOn)) levelManager->features.showAvailabeOfferPack();
@@ -55,7 +64,9 @@ void MainMenuUI::onStart() {
 void MainMenuUI::showSplashOnce() {
     constexpr float fadeSeconds = 0.3F;
     if (std::exchange(*isMainSplashDone, true)) return;
-    realTimeTween(splash->show()).wait(splashSeconds - fadeSeconds).opacity(0, fadeSeconds).hide();
+    realTimeTween(splash->show()).wait(splashSeconds - fadeSeconds).opacity(0, fadeSeconds).call([this] {
+        DeactiveSplash();
+    });
 }
 
 void MainMenuUI::onBackKey() {
@@ -76,11 +87,19 @@ void MainMenuUI::showGems() {
 }
 
 void MainMenuUI::showCoinsWithAnimation() {
-    restart(coins.counting, countTotal(&coins, &ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME));
+    restart(coins.counting, countTotalCoins());
 }
 
 void MainMenuUI::showGemswithAnimation() {
-    restart(gems.counting, countTotal(&gems, &ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME));
+    restart(gems.counting, countTotalGems());
+}
+
+Routine MainMenuUI::countTotalCoins() {
+    return countTotal(&coins, &ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME);
+}
+
+Routine MainMenuUI::countTotalGems() {
+    return countTotal(&gems, &ItemsEconomy::SET_GET_TOTAL_GEMS_OF_GAME);
 }
 
 Routine MainMenuUI::countTotal(WalletCounter* counter, const Balance* balance) {
@@ -140,6 +159,10 @@ void MainMenuUI::RewardedVideoComplete() {
     ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.add(RemoteValues::Get_CoinsOnRewardedVideo);
     showCoinsWithAnimation();
     SoundManager::coinsAddSound();
+}
+
+void MainMenuUI::ShowWhyWorldCantOpen(int keysNeeded) {
+    levelManager->popups->ShowWhyLevelCantOpen(keysNeeded, false);
 }
 
 void MainMenuUI::loadScene(int levelNumber) {

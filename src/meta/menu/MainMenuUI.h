@@ -45,8 +45,8 @@ public:
 
     void clickOnAboutUsOrShop(Link<Dialog> dialog);
     void clickOnCrossOfDialogues(Link<Dialog> dialog);
-    /// The plus beside the coins or the gems.
-    void clickOnPlus(ShopTab tab);
+    void ClickOnCoinToPlus() { clickOnPlus(ShopTab::Coins); }
+    void ClickOnGemsTopPlus() { clickOnPlus(ShopTab::Gems); }
     /// For a purchase that the player cannot afford.
     void openShop(ShopTab tab, Pop pop);
     void clickOnPlayOn();
@@ -56,14 +56,22 @@ public:
     void RewardedVideoComplete();
 
     void loadScene(int levelNumber);
+    void ShowWhyWorldCantOpen(int keysNeeded);
+
+    static int GetSpinWheelTutorial();
+    static void SetSpinWHeelTutorial(int value);
 
     void onCreate() override { instance = this; }
     void onStart() override;
     void onBackKey() override;
 
 private:
+    void clickOnPlus(ShopTab tab);
     void showSplashOnce();
+    void DeactiveSplash() { splash->hide(); }
     void showWheelButton();
+    Routine countTotalCoins();
+    Routine countTotalGems();
     Routine countTotal(WalletCounter* counter, const Balance* balance);
 };
 

@@ -4,6 +4,8 @@
 #include "core/map/MapPopups.h"
 #include "core/screens/SoundManager.h"
 #include "meta/localisation/LocalizationManager.h"
+#include "platform/ServiceSettings.h"
+#include "services/AdsUtility.h"
 
 namespace saltmarrow {
 
@@ -44,6 +46,19 @@ void SettingsMenu::moveButtonsBack() {
     for (Node* button : settingsButtons->children()) tween(*button).move({}, fanSeconds).hide();
 }
 
+void SettingsMenu::clickOnLinkButtons(const std::string& link) {
+    SoundManager::buttonSound();
+    application().openUrl(link);
+}
+
+void SettingsMenu::ContactUsClicked() {
+    application().openUrl(serviceSetting("addresses/social"));
+}
+
+void SettingsMenu::OnRateUsClicked() {
+    AdsUtility::openRateApp();
+}
+
 void SettingsMenu::btnChangeLanguage() {
     store().setInt(GameConstants::isLanguageSelected, 0);
     chandobject();
@@ -59,9 +74,9 @@ void SettingsMenu::SetLanguge(std::string_view filename) {
 }
 
 void SettingsMenu::SetLangugeSettingsPopup(std::string_view filename) {
-    popups->close(Popup::Settings);
+    popups->clickOnOkbuttonOfSettings();
     LocalizationManager::shared().LoadLocalizedText(filename);
-    popups->close(Popup::LanguageSelection);
+    popups->ShowLanguageSelectionCross();
 }
 
 } // namespace saltmarrow

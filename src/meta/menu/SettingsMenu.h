@@ -34,6 +34,12 @@ public:
 
     void clickOnSettingsButton();
     void moveButtonsBack();
+    void clickOnMoreApp() { moveButtonsBack(); }
+
+    static void clickOnLinkButtons(const std::string& link);
+    /// Opens our social-media page.
+    static void ContactUsClicked();
+    static void OnRateUsClicked();
 
     void btnChangeLanguage();
     /// Opens the language chooser over the menu.

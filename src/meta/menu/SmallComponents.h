@@ -70,6 +70,8 @@ public:
 
     float circumference() const { return 2 * std::numbers::pi_v<float> * radius * scaleFactor; }
     void onEnable() override { node().label().curveRadius = radius * scaleFactor; }
+    /// The letters keep this size; scale the node for larger ones.
+    void onUpdate(float) override { node().label().fontSize = 11; }
 };
 
 /// Writes the smoothed frame time into its node's label.

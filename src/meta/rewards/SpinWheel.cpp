@@ -19,7 +19,7 @@ constexpr float coastingSeconds = 2;
 constexpr Pop prizePop{1.1F, 0.3F, 1, 0.3F};
 
 int freeSpin() {
-    return store().getInt(GameConstants::SpinWheelTutorial);
+    return MainMenuUI::GetSpinWheelTutorial();
 }
 } // namespace
 
@@ -49,7 +49,7 @@ void SpinWheel::clickOnDailySpinButton() {
     freeSpinButton->setActive(hasFreeSpin());
     videoSpinButton->setActive(!hasFreeSpin());
     if (!hasFreeSpin()) return;
-    store().setInt(GameConstants::SpinWheelTutorial, Offered);
+    MainMenuUI::SetSpinWHeelTutorial(Offered);
     closeTutorial();
 }
 
@@ -61,7 +61,7 @@ void SpinWheel::closeTutorial() {
 void SpinWheel::onClick() {
     if (spinning) return;
     if (freeSpin() == Offered) {
-        store().setInt(GameConstants::SpinWheelTutorial, Used);
+        MainMenuUI::SetSpinWHeelTutorial(Used);
         return clickOnSpinbutton();
     }
     GameConstants::checkForWatchVideo() = videoTag;

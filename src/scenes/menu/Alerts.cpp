@@ -41,7 +41,8 @@ void addConsentDialog(Menu& menu) {
               calls(consent, &Consent::ConsentAccepted));
     addLinkButton(
         content, "privacy",
-        {.name = "PrivacyPolicy", .text = "Privacy policy", .tone = Tone::Grey, .at = {0, -240}, .width = 400});
+        {.name = "PrivacyPolicy", .text = "Privacy policy", .tone = Tone::Grey, .at = {0, -240}, .width = 400},
+        Consent::PrivacyPolicy);
 }
 
 void addExitDialog(Menu& menu) {

@@ -22,8 +22,8 @@ void addTables(Menu& menu) {
     for (int table = 1; const int openingLevel : BuffetSelection::openingLevels) {
         const Vec2 at{352 * table - 880, -62};
         Node& card = addPanel(content, "ui/card", at, size, fmt::format("Table {}", table)).setTapArea(size);
-        addPanel(card, "ui/inset", {0, 58}, {294, 250});
-        card.addImage(tablePicture(table), {0, 66});
+        addBeachView(card, {0, 58}, {306, 256});
+        card.addImage(tablePicture(table), {0, 50}).setScale(0.92F);
         setText(addValue(card, "Name", {0, -126}, body({290, 70}, 42)), "Table {0}", table);
         menu.leadToLevel(card, card.add<Level>(), lastStoryLevel + table);
 
@@ -43,14 +43,14 @@ void addRules(Node& content, TargetScreenBuffetConditions& conditions) {
     constexpr std::array lines{"One burnt item ends the run", "One plate in the bin ends the run",
                                "One angry customer ends the run", "Each run takes one ticket"};
     for (int i = 0; const char* icon : icons) {
-        Node& tile = addPanel(content, "ui/card", {220 * i - 220, -90}, {190, 160}, fmt::format("Rule {}", i + 1));
+        Node& tile = addPanel(content, "ui/card", {220 * i - 220, -32}, {190, 160}, fmt::format("Rule {}", i + 1));
         addIcon(tile.setTapArea({190, 160}), icon, {0, 5}, 112);
         tile.add<Button>(calls(conditions, &TargetScreenBuffetConditions::OnTargetContentItemClicked, i++));
     }
-    Node& bubble = addPanel(content, "ui/pill-dark", {0, 36}, {800, 84}, "RuleHint").hide();
+    Node& bubble = addPanel(content, "map/hint", {0, -172}, {860, 96}, "RuleHint").hide();
     conditions.targetContent = bubble;
     for (const char* line : lines)
-        conditions.textList.emplace_back(addText(bubble, line, {}, {30, {730, 68}, palette::cream}).node());
+        conditions.textList.emplace_back(addText(bubble, line, {0, 4}, body({790, 68}, 32)).node());
 }
 
 void addBuffetScreen(Menu& menu) {
@@ -58,13 +58,13 @@ void addBuffetScreen(Menu& menu) {
     auto [dialog, content] =
         addDialog(menu.dialogs, {.name = "BuffetScreen",
                                  .title = "Buffet",
-                                 .size = {1100, 820},
+                                 .size = {1100, 900},
                                  .restScale = TargetScreens::opening.rest,
                                  .onClose = calls(screens, &TargetScreens::hideTargetScreenBuffet)});
     screens.targetScreenBuffet = dialog;
     auto& conditions = content.add<TargetScreenBuffetConditions>();
     conditions.targetScreens = screens;
-    Node& top = addPanel(content, "ui/inset", {0, 165}, {940, 290});
+    Node& top = addPanel(content, "ui/inset", {0, 210}, {940, 290});
     for (int table = 1; table <= std::ssize(worldTable); ++table)
         conditions.tablePictures.emplace_back(top.addImage(tablePicture(table), {-270, 14}).setScale(1.25F));
     addText(top, "Served last time", {60, 66}, body({290, 90}, 32, Align::Right));
@@ -73,11 +73,11 @@ void addBuffetScreen(Menu& menu) {
     conditions.ticketsText = addCurrencyPill(top, "Tickets", "ui/ticket", {340, -56}, 200).amount;
     addRules(content, conditions);
 
-    conditions.PlayButton = addButton(content, {"Play", "Play", "ui/ticket", Tone::Green, {0, -276}, 420},
+    conditions.PlayButton = addButton(content, {"Play", "Play", "ui/ticket", Tone::Green, {0, -312}, 420},
                                       calls(screens, &TargetScreens::clickOnPlayButtonOfTargetScreen))
                                 .node();
     conditions.BuffetButtpnBuy =
-        addButton(content, {"GetTickets", "Get tickets", "ui/ticket", Tone::Gold, {0, -276}, 480},
+        addButton(content, {"GetTickets", "Get tickets", "ui/ticket", Tone::Gold, {0, -312}, 480},
                   menu.shows(Popup::Tickets))
             .node();
 }

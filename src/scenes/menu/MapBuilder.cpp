@@ -66,7 +66,8 @@ void addStone(Menu& menu, const RoadLayers& road, int number, Vec2 at) {
 
 void addBuilding(Menu& menu, Node& parent, int world, Vec2 at) {
     Node& plot = parent.addChild(fmt::format("Restaurant {}", world), at).setTapArea({400, 330}, {0, 175});
-    plot.add<Button>(calls(menu.levelManager, &LevelManager::ShowUnlockResturentPopup, world)).pressedScale = 0.98F;
+    plot.add<Button>(calls(menu.levelManager, &LevelManager::ShowUnlockResturentPopupMachineUnderConstruction, world))
+        .pressedScale = 0.98F;
     Node& restaurant = addRestaurant(plot, world, {});
     if (world == 1) return;
 

@@ -92,6 +92,10 @@ Button& addCaptionedButton(Node& parent, std::string name, std::string_view capt
                            Vec2 at, kit::Action onClick);
 /// A hidden speech bubble; returns its label.
 Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, float width);
+/// Gives the bubble of a hint a tail that points down, `x` from its middle.
+Node& addTail(Node& bubble, float x);
+/// A piece of the beach, to stand a picture on.
+Node& addBeachView(Node& parent, Vec2 at, Vec2 size);
 /// Makes a pin or an arrow hover over what it points at.
 Node& addBobbing(Node& node);
 /// The chef from the waist up, cut off by the edges of a window of that size.
@@ -99,7 +103,7 @@ Node& addChefWindow(Node& parent, Vec2 at, Vec2 size, std::string_view mood);
 /// Sweeps a gleam over a wide button now and then.
 Button& addShine(Button& button);
 Node& addSoundSwitch(Node& parent, bool isMusic, Vec2 at);
-/// A button that opens an address of the settings; left out when that is empty.
-void addLinkButton(Node& parent, std::string_view address, const kit::ButtonLook& look);
+/// A button that opens an address of the settings; left out when that is empty. `open` does the opening, if given.
+void addLinkButton(Node& parent, std::string_view address, const kit::ButtonLook& look, kit::Action open = {});
 
 } // namespace saltmarrow

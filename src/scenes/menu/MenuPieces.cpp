@@ -2,7 +2,6 @@
 
 #include "core/map/Level.h"
 #include "core/map/LevelManager.h"
-#include "core/screens/SoundManager.h"
 #include "meta/menu/SettingsMenu.h"
 #include "meta/menu/SmallComponents.h"
 #include "platform/ServiceSettings.h"
@@ -40,9 +39,9 @@ Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
     const auto index = static_cast<std::size_t>(world - 1);
     constexpr Vec2 size{330, 400};
     Node& card = addPanel(parent, "ui/card", at, size, fmt::format("World {}", world)).setTapArea(size);
-    addPanel(card, "ui/inset", {0, 58}, {294, 250});
-    addRestaurant(card, world, {0, -48}, 0.52F);
-    addText(card, nameOfWorld(world), {0, -104}, body({296, 64}, 32));
+    addBeachView(card, {0, 58}, {306, 256});
+    addRestaurant(card, world, {0, -44}, 0.48F);
+    addText(card, nameOfWorld(world), {0, -104}, body({280, 64}, 30));
     Label& levels = addValue(card, "Levels", {0, -154}, {26, {290, 36}, palette::teal});
     setText(levels, "Levels {0} - {1}", worldTable[index].firstLevel, worldTable[index].lastLevel);
     return card.add<Button>(std::move(onClick));
@@ -56,10 +55,28 @@ Button& addCaptionedButton(Node& parent, std::string name, std::string_view capt
 }
 
 Label& addHint(Node& parent, std::string name, std::string_view key, Vec2 at, float width) {
-    Node& bubble = addPanel(parent, "ui/pill-dark", at, {width, 104}, std::move(name)).hide();
-    Label& line = addValue(bubble, "Line", {}, {30, {width - 80, 80}, palette::cream});
+    Node& bubble = addPanel(parent, "map/hint", at, {width, 116}, std::move(name)).hide();
+    Label& line = addValue(bubble, "Line", {0, 4}, body({width - 70, 84}, 32));
     if (!key.empty()) setText(line, key);
     return line;
+}
+
+Node& addTail(Node& bubble, float x) {
+    constexpr float shadow = 12;
+    bubble.addImage("map/hint-tail", {x, bubble.image().bounds().min.y + shadow});
+    return bubble;
+}
+
+Node& addBeachView(Node& parent, Vec2 at, Vec2 size) {
+    // The part of the picture between its bunting and its starfish.
+    constexpr float height = 720, middle = -40, frame = 14;
+    const Vec2 inside = size - Vec2{2 * frame, 2 * frame};
+    const float scale = std::max(inside.x / canvasSize.x, inside.y / height);
+    Node& view = addPanel(parent, "ui/inset", at, size);
+    Node& window = view.addChild("Beach");
+    window.clip = Rect::centred(inside);
+    window.addImage("lands/terrace", {0, -middle * scale}).setScale(scale);
+    return view;
 }
 
 Node& addBobbing(Node& node) {
@@ -101,13 +118,11 @@ Node& addSoundSwitch(Node& parent, bool isMusic, Vec2 at) {
     return button.node();
 }
 
-void addLinkButton(Node& parent, std::string_view address, const ButtonLook& look) {
+void addLinkButton(Node& parent, std::string_view address, const ButtonLook& look, Action open) {
     const std::string link = serviceSetting(fmt::format("addresses/{}", address));
     if (link.empty()) return;
-    addButton(parent, look, [link] {
-        SoundManager::buttonSound();
-        application().openUrl(link);
-    });
+    if (!open) open = [link] { SettingsMenu::clickOnLinkButtons(link); };
+    addButton(parent, look, std::move(open));
 }
 
 } // namespace saltmarrow

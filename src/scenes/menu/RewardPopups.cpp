@@ -60,7 +60,7 @@ void addTickets(Menu& menu) {
     addButton(reward.node(), {.name = "Buy", .text = "Buy", .tone = Tone::Gold, .at = {-205, buttonY}, .width = 380},
               [popups = Link(menu.popups)] {
                   popups->dialogs[Popup::Tickets]->close({});
-                  popups->show(Popup::BuyTickets);
+                  popups->ShowBuyTicketsPopup();
               });
 
     constexpr int ticketsInPack = 10;

@@ -34,7 +34,7 @@ void addSettingsDialog(Menu& menu) {
     addButton(content, {"Language", "Language", "map/globe", Tone::Blue, {-225, -35}, 420},
               menu.shows(Popup::LanguageSelection));
     addButton(content, {"Privacy", "Privacy", "map/shield", Tone::Blue, {225, -35}, 420},
-              calls(menu.consent, &Consent::ask));
+              calls(menu.consent, &Consent::clickOnPrivacyButton));
     addButton(content, {"Quit", "Quit", "map/door", Tone::Red, {-225, -185}, 420}, menu.shows(Popup::Exit));
     addButton(content, {"OK", "OK", "ui/play", Tone::Green, {225, -185}, 420}, menu.closes(Popup::Settings));
 }

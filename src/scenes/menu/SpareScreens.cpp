@@ -1,6 +1,5 @@
 #include "scenes/menu/SpareScreens.h"
 
-#include "core/data/GameConstants.h"
 #include "meta/menu/GamesService.h"
 #include "meta/menu/Loading.h"
 #include "meta/menu/SettingsMenu.h"
@@ -24,7 +23,12 @@ struct Answer {
 Node& addQuestion(Node& dim, const char* title, const char* text, Vec2 size, const std::vector<Answer>& answers) {
     auto [dialog, content] = addDialog(dim, {.name = "Question", .title = title, .size = size, .dim = &dim});
     dialog.node().show();
-    addText(content, text, {0, 50}, body(size - Vec2{180, 340}, 36));
+    if (size.x > size.y) {
+        addChefWindow(addPanel(content, "ui/inset", {-390, 100}, {260, 260}), {}, {252, 252}, "talk");
+        addText(content, text, {140, 100}, body({740, 300}, 36));
+    } else {
+        addText(content, text, {0, 50}, body(size - Vec2{180, 340}, 36));
+    }
     for (float x = -165 * static_cast<float>(answers.size() - 1); const Answer& answer : answers)
         addButton(content,
                   {answer.text,
@@ -67,8 +71,10 @@ void addSimpleConsent(Node& parent, bool askOnce) {
     Node& content = addQuestion(
         *script.consentDailouge, "Privacy", "Do you agree to our terms and our privacy policy?", wide,
         {{"No", calls(script, &CustomConsentScript::No)}, {"Yes", calls(script, &CustomConsentScript::Yes)}});
-    addLinkButton(content, "privacy", {"PrivacyPolicy", "Privacy policy", {}, Tone::Grey, {-230, -80}, 420});
-    addLinkButton(content, "terms", {"Terms", "Terms", {}, Tone::Grey, {230, -80}, 420});
+    addLinkButton(content, "privacy", {"PrivacyPolicy", "Privacy policy", {}, Tone::Grey, {-230, -100}, 420},
+                  CustomConsentScript::openPrivacyPolicy);
+    addLinkButton(content, "terms", {"Terms", "Terms", {}, Tone::Grey, {230, -100}, 420},
+                  CustomConsentScript::openTermPolicy);
 }
 
 void addTrackingPanels(Node& parent) {
@@ -97,9 +103,9 @@ GamesService& addGamesService(Node& parent, SettingsMenu& settings) {
                                                 .onClose = calls(service, &GamesService::closeGameCenterDialogue)});
     service.gamecenterDialogue = dialog;
     addButton(content, {"Coins", "Leaderboard", "ui/coin", Tone::Blue, {-255, 130}, 480},
-              calls(service, &GamesService::clickOnShowLeaderBoad, GameConstants::coinsLeaderBoard));
+              calls(service, &GamesService::clickOnShowLeaderBoadCoins));
     addButton(content, {"Gems", "Leaderboard", "ui/gem", Tone::Blue, {255, 130}, 480},
-              calls(service, &GamesService::clickOnShowLeaderBoad, GameConstants::gemsLeaderBoard));
+              calls(service, &GamesService::clickOnShowLeaderBoadGems));
     addButton(content, {"Achievements", "Achievements", "map/trophy", Tone::Blue, {0, -20}, 560},
               calls(service, &GamesService::clickOnShowAchievments));
     addButton(content, {"SignOut", "Sign out", {}, Tone::Red, {-255, -180}, 480},

@@ -73,17 +73,23 @@ void addButtons(Menu& menu, Node& content) {
 }
 
 void addHints(TargetScreens& screens, Node& content) {
-    const auto bubble = [&](const char* name, std::string_view key, Vec2 at) -> Node& {
-        return *addHint(content, name, key, at, 760).node().parent();
+    // They all show over the track of stars, where they hide no words.
+    constexpr Vec2 place{0, 299};
+    constexpr float width = 1000;
+    const auto bubble = [&](const char* name, std::string_view key) -> Node& {
+        return *addHint(content, name, key, place, width).node().parent();
     };
-    screens.card->targetExplanation = addHint(content, "TargetHint", {}, {0, 302}, 860);
+    screens.card->targetExplanation = addHint(content, "TargetHint", {}, place, width);
     screens.targetContent = screens.card->targetExplanation->node().parent();
-    screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!", {0, 302});
-    screens.targetScreenTutorial =
-        bubble("UpgradeHint", "Upgrade your kitchen to cook faster and earn more!", {-170, -218});
-    screens.upgradeHand = addPointingHand(content, {-120, buttonY - 10}).hide();
-    screens.targetScreenBoostTutorial = bubble("BoostHint", "Try a boost! The first one is free.", {0, -36});
-    screens.arrows = addPointingHand(*screens.targetScreenBoostTutorial, {-380, -130});
+    screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!");
+    addTail(*screens.LevelObjectivePopup, 0);
+    screens.targetScreenTutorial = bubble("UpgradeHint", "Upgrade your kitchen to cook faster and earn more!");
+    screens.upgradeHand = addPointingHand(content, {-84, buttonY - 14}).hide();
+    screens.targetScreenBoostTutorial = bubble("BoostHint", "Try a boost! The first one is free.");
+    // The chef is the one who gives these two.
+    for (const Link<Node>& advice : {screens.targetScreenTutorial, screens.targetScreenBoostTutorial})
+        addTail(*advice, 390);
+    screens.arrows = addPointingHand(*screens.targetScreenBoostTutorial, Vec2{-380, boostY} - place);
 }
 
 void addTargetScreen(Menu& menu) {

@@ -21,9 +21,9 @@ void addSettingsFan(Menu& menu) {
     addSoundSwitch(fan, false, {});
     addSoundSwitch(fan, true, {});
     addRoundButton(fan, "Language", "map/globe", Tone::Blue, {}, calls(settings, &SettingsMenu::btnChangeLanguage));
-    addRoundButton(fan, "Privacy", "map/shield", Tone::Blue, {}, calls(menu.consent, &Consent::ask));
+    addRoundButton(fan, "Privacy", "map/shield", Tone::Blue, {}, calls(menu.consent, &Consent::clickOnPrivacyButton));
     if (!serviceSetting("addresses/store").empty())
-        addRoundButton(fan, "RateUs", "ui/star", Tone::Blue, {}, AdsUtility::openRateApp);
+        addRoundButton(fan, "RateUs", "ui/star", Tone::Blue, {}, SettingsMenu::OnRateUsClicked);
     if (!serviceSetting("addresses/support").empty())
         addRoundButton(fan, "Support", "map/letter", Tone::Blue, {}, AdsUtility::sendFeedbackEmail);
     settings.settingsButtons = fan;
@@ -38,8 +38,9 @@ void addSettingsFan(Menu& menu) {
 void addWorldCards(Menu& menu) {
     auto& worlds = menu.controllers.add<ActiveNewWorld>();
     worlds.mainMenu = menu.mainMenu;
+    addPanel(menu.title, "ui/panel", {0, -345}, {1420, 500}, "WorldShelf");
     for (int world = 1; world <= std::ssize(worldTable); ++world) {
-        Button& button = addWorldCard(menu.title, world, {330 * world - 825, -320}, {});
+        Button& button = addWorldCard(menu.title, world, {330 * world - 825, -328}, {});
         auto& card = button.node().setScale(0.93F).add<NewWorld>();
         card.worldNumber = world - 1;
         button.onClick = calls(worlds, &ActiveNewWorld::loadWorld, Link(card));
@@ -56,14 +57,15 @@ Node& addTitlePicture(Node& parent, std::string name) {
 
 void addTitleScreen(Menu& menu) {
     Node& logo = *addTitlePicture(menu.title, "Picture").find("Logo");
-    logo.setScale(0.8F).position.y = 222;
-    addShine(addButton(menu.title, {.name = "Play", .text = "Play", .icon = "ui/play", .at = {0, -24}, .width = 440},
+    logo.setScale(0.8F).position.y = 232;
+    addShine(addButton(menu.title, {.name = "Play", .text = "Play", .icon = "ui/play", .at = {0, -10}, .width = 440},
                        calls(menu.mainMenu, &MainMenu::clickOnPlayButton)));
     addWorldCards(menu);
     addCaptionedButton(menu.title, "FreeCoins", "Free coins", "ui/video", Tone::Gold, {-860, -420},
                        menu.shows(Popup::RewardedConfirm));
     addLinkButton(menu.title, "social",
-                  {.name = "ContactUs", .text = "Follow us", .tone = Tone::Blue, .at = {-770, 330}});
+                  {.name = "ContactUs", .text = "Follow us", .tone = Tone::Blue, .at = {-770, 330}},
+                  SettingsMenu::ContactUsClicked);
     addLinkButton(menu.title, "terms", {.name = "Terms", .text = "Terms", .tone = Tone::Blue, .at = {-770, 190}});
     menu.ui.gameVersion = addValue(menu.title, "Version", {850, -505}, bold({190, 40}, 26));
     addSettingsFan(menu);
@@ -76,7 +78,7 @@ LoadingScreen& addLoadingScreen(Node& parent) {
     for (int world = 1; world <= std::ssize(worldTable); ++world)
         loading.pictures.emplace_back(addRestaurant(screen, world, {0, -290}, 1.4F).setActive(world == 1));
     loading.fillLoadingImage = addBar(screen, {0, -400}, 900);
-    loading.texts = addValue(screen, "Percent", {0, -400}, bold({200, 44}, 32));
+    loading.texts = addValue(screen, "Percent", {535, -398}, bold({140, 56}, 44));
     addText(screen, "Warming up the stoves...", {0, -474}, body({1100, 60}, 40));
     return loading;
 }

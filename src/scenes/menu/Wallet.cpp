@@ -70,13 +70,12 @@ void addEnergy(Menu& menu) {
 } // namespace
 
 void addWallet(Menu& menu) {
-    const auto addBalance = [&](std::string name, Sprite icon, float x, ShopTab tab) {
-        const Pill pill =
-            addCounter(menu.wallet, std::move(name), icon, x, calls(menu.ui, &MainMenuUI::clickOnPlus, tab));
+    const auto addBalance = [&](std::string name, Sprite icon, float x, void (MainMenuUI::*plus)()) {
+        const Pill pill = addCounter(menu.wallet, std::move(name), icon, x, calls(menu.ui, plus));
         return MainMenuUI::WalletCounter{pill.amount, pill.icon.get<Animation>()};
     };
-    menu.ui.coins = addBalance("Coins", "ui/coin", -772, ShopTab::Coins);
-    menu.ui.gems = addBalance("Gems", "ui/gem", -436, ShopTab::Gems);
+    menu.ui.coins = addBalance("Coins", "ui/coin", -772, &MainMenuUI::ClickOnCoinToPlus);
+    menu.ui.gems = addBalance("Gems", "ui/gem", -436, &MainMenuUI::ClickOnGemsTopPlus);
     addEnergy(menu);
     menu.levelManager.starCount = addCurrencyPill(menu.wallet, "StarTotal", "ui/star", {196, barY}, 210).amount;
 }

@@ -51,7 +51,7 @@ void addWhatsNew(Menu& menu) {
     for (int number = 0; const Page& page : pages) {
         Node& part = content.addChild("Page").setActive(number == 0);
         menu.popups.WhatsNewSubParts.emplace_back(part);
-        page.paint(addPanel(part, "ui/inset", {0, 165}, {1060, 340}));
+        page.paint(addBeachView(part, {0, 165}, {1060, 360}));
         addText(part, page.heading, {0, -55}, {52, {1000, 70}, palette::teal});
         addText(part, page.text, {0, -160}, body({1040, 120}, 36));
         for (int dot = 0; dot < std::ssize(pages); ++dot)

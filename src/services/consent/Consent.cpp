@@ -1,6 +1,7 @@
 #include "services/consent/Consent.h"
 
 #include "core/screens/SoundManager.h"
+#include "platform/ServiceSettings.h"
 #include "services/AdsManager.h"
 #include "services/Tallyvane.h"
 
@@ -24,6 +25,14 @@ int Consent::getConsentValue() {
     return store().getInt(consentValue, declined);
 }
 
+void Consent::setContentValue(int status) {
+    store().setInt(consentValue, status);
+}
+
+void Consent::PrivacyPolicy() {
+    application().openUrl(serviceSetting("addresses/privacy"));
+}
+
 bool Consent::isAnswered() {
     return store().hasKey(consentValue);
 }
@@ -32,14 +41,14 @@ void Consent::onStart() {
     isAnswered() ? InitEveryThingAfterConsent() : dialog->open({});
 }
 
-void Consent::ask() {
+void Consent::clickOnPrivacyButton() {
     SoundManager::buttonSound();
     dialog->open({1, 0.2F});
 }
 
 void Consent::answer(int status) {
     SoundManager::buttonSound();
-    store().setInt(consentValue, status);
+    setContentValue(status);
     tallyvane().passOnConsent();
     dialog->close({});
     InitEveryThingAfterConsent();
@@ -47,9 +56,13 @@ void Consent::answer(int status) {
 
 void Consent::InitEveryThingAfterConsent() {
     if (std::exchange(isInitialized, true)) return;
+    initializeThirdParties();
+    lvlMgr->setEnabled(true);
+}
+
+void Consent::initializeThirdParties() {
     AdsManager::instance->SDKInitialization();
     for (const auto& start : thirdParties) start();
-    lvlMgr->setEnabled(true);
 }
 
 void Consent::GetTextFromWWW(const Download& download) {

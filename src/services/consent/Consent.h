@@ -24,11 +24,14 @@ public:
     std::string privacyTextLink;
 
     static int getConsentValue();
+    static void setContentValue(int status);
     static bool isAnswered();
     static bool isGiven() { return getConsentValue() == accepted; }
 
-    /// Asks again, for the privacy button.
-    void ask();
+    /// Asks again.
+    void clickOnPrivacyButton();
+    /// Opens the policy in the browser.
+    static void PrivacyPolicy();
     void ConsentAccepted() { answer(accepted); }
     void ConsentDeclined() { answer(declined); }
     /// Shows the text at `privacyTextLink` in place of our own, unless it cannot be had or is a web page.
@@ -40,6 +43,7 @@ public:
 private:
     void answer(int status);
     void InitEveryThingAfterConsent();
+    void initializeThirdParties();
 
     bool isInitialized = false;
 };

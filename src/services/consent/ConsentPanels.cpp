@@ -1,5 +1,6 @@
 #include "services/consent/ConsentPanels.h"
 
+#include "platform/ServiceSettings.h"
 #include "services/Tallyvane.h"
 #include "services/consent/Consent.h"
 
@@ -16,6 +17,14 @@ void ConsentForAdsInitializing::onStart() {
 void ConsentForAdsInitializing::ConsentAccepted() {
     node().hide();
     quickLoadingComponent->setEnabled(true);
+}
+
+void CustomConsentScript::openPrivacyPolicy() {
+    Consent::PrivacyPolicy();
+}
+
+void CustomConsentScript::openTermPolicy() {
+    application().openUrl(serviceSetting("addresses/terms"));
 }
 
 void CustomConsentScript::Yes() {

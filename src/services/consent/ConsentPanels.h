@@ -22,6 +22,8 @@ class CustomConsentScript : public Component {
 public:
     Link<Node> consentDailouge;
 
+    static void openPrivacyPolicy();
+    static void openTermPolicy();
     void Yes();
     virtual void No() { consentDailouge->hide(); }
 };

@@ -18,7 +18,8 @@ TEST_F(TargetScreen, SpellsOutTheTargetTheClockAndTheSideRule) {
          {Case{{.levelNumber = 7, .targetTime = 90, .targetDishes = 4, .targetCoins = 300, .sideTarget = 1},
                "x300",
                "Earn 300 coins in 90 seconds, No Item should BURN!"},
-          {{.levelNumber = 7, .targetDishes = 20, .sideTarget = 2}, "20", "Serve 20 dishes. Don't DISPOSE any item!"},
+          {{.levelNumber = 7, .targetDishes = 20, .sideTarget = 2}, "20", "Serve 20 dishes.Don't DISPOSE any item!"},
+          {{.levelNumber = 7, .targetDishes = 12}, "12", "Serve 12 dishes."},
           {{.levelNumber = 7, .targetTime = 60, .targetThumbsUp = 6}, "6", "Get 6 thumbs up in 60 seconds"}}) {
         ItemsEconomy::level() = c.record;
         LevelManager::instance->targetScreens->showTargetScreen();

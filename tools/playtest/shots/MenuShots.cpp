@@ -1,7 +1,12 @@
 #include "core/data/ItemsEconomy.h"
 #include "core/map/Launch.h"
+#include "core/map/MapPopups.h"
+#include "meta/menu/GamesService.h"
+#include "meta/menu/MainMenuUI.h"
+#include "meta/menu/SettingsMenu.h"
 #include "playtest/MapSetup.h"
 #include "playtest/Shots.h"
+#include "scenes/menu/SpareScreens.h"
 
 namespace saltmarrow {
 
@@ -39,6 +44,25 @@ Shot energyAt(int energy) {
                 openMapAfter(game, 2);
                 tapThrough(game, {"Wallet/Energy"});
             }};
+}
+
+/// A screen that no button leads to, put up over the map.
+Shot spare(std::string name, std::function<void(Node&)> add, std::vector<std::string> taps = {}) {
+    return {"spare-" + name, [=](Session& game) {
+                openMapAfter(game, 2);
+                add(scenes().root());
+                game.advance(2);
+                for (const std::string& tap : taps) tapThrough(game, {tap});
+            }};
+}
+
+void openConsentGate(Node& root) {
+    store().deleteKey("ConsentValue");
+    addConsentGate(root, menuSceneName);
+}
+
+void openGamesService(Node& root) {
+    addGamesService(root, *MainMenuUI::instance->settings).clinkOnGameCenter();
 }
 
 const Shots screens{
@@ -87,6 +111,16 @@ const Shots screens{
     whatsNew(2),
     whatsNew(3),
     whatsNew(4),
+    afterTaps("menu-language-chooser", 3, {"Home", "TitleScreen/Settings", "Fan/Language"}),
+    spare("consent-gate", openConsentGate),
+    spare("first-loader", openConsentGate, {"ConsentGate/Accept"}),
+    spare("simple-consent", [](Node& root) { addSimpleConsent(root, true); }),
+    spare("tracking", addTrackingPanels),
+    spare("no-connection", addNoInternetDialog),
+    spare("games-service", openGamesService),
+    spare("achievements", openGamesService, {"GamesService/Achievements"}),
+    spare("achievements-list", openGamesService, {"GamesService/Achievements", "ShowAll"}),
+    spare("welcome-back", [](Node&) { scenes().find<MapPopups>()->show(Popup::OldUsers); }),
 };
 } // namespace
 
