@@ -17,7 +17,7 @@ void addPrize(Node& content, Sprite picture, int amount, std::string_view line) 
     addRays(content, {0, 110}, 440);
     for (const float side : {-1.F, 1.F}) addIcon(content, picture, {side * 110, 80}, 130).rotation = side * -16;
     addIcon(content, picture, {0, 125}, 190);
-    addValue(content, "Prize", {0, 14}, bold({400, 80}, 68, palette::gold), fmt::format("+{}", amount));
+    addValue(content, "Prize", {0, -2}, bold({400, 80}, 68), fmt::format("+{}", amount));
     addText(content, line, {0, -100}, body({780, 100}, 36));
 }
 

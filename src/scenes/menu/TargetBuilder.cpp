@@ -79,8 +79,6 @@ void addHints(TargetScreens& screens, Node& content) {
     const auto bubble = [&](const char* name, std::string_view key) -> Node& {
         return *addHint(content, name, key, place, width).node().parent();
     };
-    screens.card->targetExplanation = addHint(content, "TargetHint", {}, place, width);
-    screens.targetContent = screens.card->targetExplanation->node().parent();
     screens.LevelObjectivePopup = bubble("GoalHint", "This is your goal. Tap it to learn more!");
     addTail(*screens.LevelObjectivePopup, 0);
     screens.targetScreenTutorial = bubble("UpgradeHint", "Upgrade your kitchen to cook faster and earn more!");
@@ -90,6 +88,9 @@ void addHints(TargetScreens& screens, Node& content) {
     for (const Link<Node>& advice : {screens.targetScreenTutorial, screens.targetScreenBoostTutorial})
         addTail(*advice, 390);
     screens.arrows = addPointingHand(*screens.targetScreenBoostTutorial, Vec2{-380, boostY} - place);
+    // Last, so that what the player asks for shows over any advice.
+    screens.card->targetExplanation = addHint(content, "TargetHint", {}, place, width);
+    screens.targetContent = screens.card->targetExplanation->node().parent();
 }
 
 void addTargetScreen(Menu& menu) {
