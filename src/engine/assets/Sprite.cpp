@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Atlases.h"
 #include "engine/base/Log.h"
+#include "engine/base/PerRun.h"
 
 #include <deque>
 #include <sstream>
@@ -22,6 +23,10 @@ public:
         if (!fs::is_directory(folder)) throw Error("the pictures in {} are missing", folder.string());
         for (const auto& entry : fs::directory_iterator(folder))
             if (entry.path().extension() == ".atlas") read(entry.path());
+        // What a game has added, from a download say, goes with that game.
+        callWhenRunEnds([this, shipped = frames.size()] {
+            for (; frames.size() > shipped; frames.pop_back()) byName.erase(frames.back().name);
+        });
     }
 
     void read(const fs::path& file) {

@@ -47,6 +47,7 @@ void DLCButton::SetDownloadIamge() {
     buttonImage->sprite = assetBundle ? availableImage : downloadImage;
     setText(*dlcText, invitation);
     dlcText->node().setActive(!assetBundle);
+    readyMark->setActive(assetBundle.has_value());
     if (assetBundle)
         button->onClick = [this] { scenes().load(sceneName); };
     else

@@ -16,6 +16,8 @@ public:
     /// The fill of a bar, which is shown and hidden with it.
     Link<Image> progressSlider;
     Link<Label> dlcText;
+    /// Takes the place of that text once the bundle is there.
+    Link<Node> readyMark;
 
     /// Being hidden ends a download, so each showing begins afresh.
     void onEnable() override { StopDownload(); }

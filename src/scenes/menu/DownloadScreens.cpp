@@ -2,6 +2,7 @@
 
 #include "core/map/Launch.h"
 #include "core/map/TargetScreens.h"
+#include "core/screens/BackKeyButton.h"
 #include "core/screens/SoundManager.h"
 #include "meta/downloads/AssetsLoadingScript.h"
 #include "meta/downloads/BundleDLC.h"
@@ -66,16 +67,17 @@ void addLoader() {
     loader.downloadingText = addValue(panel, "Status", {0, 38}, body({900, 52}));
     loader.linkInfo = addValue(panel, "Link", {530, 38}, {24, {70, 36}, palette::teal});
     addSupplyBoat(canvas, loader);
-    addRoundButton(canvas, "Close", "ui/close", Tone::Red, {864, 450}, calls(loader, &AssetsLoadingScript::close));
+    addRoundButton(canvas, "Close", "ui/close", Tone::Red, {864, 450}, calls(loader, &AssetsLoadingScript::close))
+        .node()
+        .add<BackKeyButton>();
 }
 
 void addLoaderButton(Menu& menu) {
     Node& content = *menu.boostRow->parent();
-    addCaptionedButton(content, "Update", "Update", "downloads/arrow", Tone::Blue, {-510, 310},
-                       [screens = Link(menu.targetScreens)] {
-                           screens->hideTargetScreen();
-                           AssetsLoadingScript::instance->LoadDLCButton();
-                       });
+    addRoundButton(content, "Update", "downloads/arrow", Tone::Blue, {-510, 312}, [screens = Link(menu.targetScreens)] {
+        screens->hideTargetScreen();
+        AssetsLoadingScript::instance->LoadDLCButton();
+    });
 }
 
 void addSingleDownload(Node& column) {
@@ -90,6 +92,10 @@ void addSingleDownload(Node& column) {
     single.buttonImage = crate.image();
     addValue(column, "Scene", {0, -70}, bold({singleWidth - 60, 60}), single.sceneName);
     single.dlcText = addValue(column, "Invitation", {0, -218}, body({singleWidth - 50, 220}, 28));
+    single.readyMark = addButton(column, {.name = "Visit", .text = "Play", .icon = "ui/play", .at = {0, -218}},
+                                 [crate = single.button] { crate->onClick(); })
+                           .node()
+                           .hide();
 
     Node& loading = addPanel(column, "ui/card", {0, -222}, {singleWidth - 24, 232}, "Loading").hide();
     single.loading = loading;
@@ -102,7 +108,8 @@ BundleDLC::List addList(Node& column, float width, std::string_view title, std::
     constexpr float rowHeight = 148;
     const Vec2 size{width - 16, columnHeight - 104};
     addText(column, title, {0, columnHeight / 2 - 50}, body({width - 60, 56}, 40));
-    Node& note = addText(column, whenEmpty, {0, -20}, body({width - 90, 220}, 30)).node();
+    Node& note = addText(column, whenEmpty, {0, -130}, body({width - 90, 160}, 30)).node();
+    addIcon(note.addChild("Picture", {0, 210}), "downloads/boat", {}, 320);
     return {ScrollView::addTo(column.addChild("Rows", {0, -40}), size, Rect::centred(size)), row.hide(), rowHeight,
             note};
 }
@@ -140,9 +147,12 @@ void addDownloadsDialog(Menu& menu, bool hasSingle, bool hasList) {
         addDialog(menu.dialogs, {.name = "DownloadsDialog",
                                  .title = "Downloads",
                                  .size = {std::max(width + 2 * frame, 780.F), columnHeight + 140}});
-    addCross(content, [dialog = Link(dialog)] {
-        if (dialog->close(closing)) SoundManager::popDownSound();
-    });
+    addCross(content,
+             [dialog = Link(dialog)] {
+                 if (dialog->close(closing)) SoundManager::popDownSound();
+             })
+        .node()
+        .add<BackKeyButton>();
     addCaptionedButton(menu.mapButtons, "Downloads", "Downloads", "downloads/arrow", Tone::Blue,
                        Menu::rewardPlace(3) * Vec2{-1, 1}, [dialog = Link(dialog)] {
                            SoundManager::popUpSound();

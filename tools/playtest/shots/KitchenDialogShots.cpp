@@ -78,7 +78,7 @@ const Shots screens{
     }},
     {"results-bonus", [](Session& game) { playBonus(game).bunusLevelOver(); game.advance(2); }},
     {"story-customer", [](Session& game) { openLevel(game, 1); game.advance(1); }},
-    {"story-chef", [](Session& game) { store().setInt("isGirlDisplayed", 1); openLevel(game, 91); game.advance(1); tapAndWait(game, "NextLine"); }},
+    {"story-chef", [](Session& game) { store().setInt("isGirlDisplayed", 1); store().setInt(GameConstants::autoServeBoostFirstUse, 1); openLevel(game, 91); game.advance(1); tapAndWait(game, "NextLine"); }},
     {"tutorial-welcome", beginFirstLevel},
     {"tutorial-bun", [](Session& game) { beginFirstLevel(game); tapAndWait(game, "Begin", 7); }},
     {"tutorial-cafe", [](Session& game) { store().setInt("isGirlDisplayed", 1); openLevel(game, 11); game.advance(1); tapAndWait(game, "Skip", 7); }},

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 constexpr int level = 8;
 constexpr int gemsForWin = 2;
 constexpr int purchases = 3;
-constexpr int windowsAtOnce = 12;
+constexpr int windowsAtOnce = 20;
 constexpr Vec2 windowSize{480, 270};
 
 /// The game's assets, but the level is over after one glass of juice.
