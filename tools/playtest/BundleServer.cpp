@@ -118,12 +118,12 @@ void setDownloadSettings(const std::map<std::string, std::string>& settings) {
 }
 
 void offerEveryDownload(BundleServer& server) {
-                server.publish({"Regatta", "Funfair", "Lighthouse"});
-                setDownloadSettings({{"manifest", server.address("manifest.zip")},
-                                     {"bundle", server.address("Regatta.zip")},
-                                     {"single", server.address("Regatta.zip")},
-                                     {"singleScene", "Regatta"},
-                                     {"list", server.address("list.txt")}});
+    server.publish({"Regatta", "Funfair", "Lighthouse"});
+    setDownloadSettings({{"manifest", server.address("manifest.zip")},
+                         {"bundle", server.address("Regatta.zip")},
+                         {"single", server.address("Regatta.zip")},
+                         {"singleScene", "Regatta"},
+                         {"list", server.address("list.txt")}});
 }
 
 void awaitDownload(Session& game, const std::function<bool()>& done) {
