@@ -87,7 +87,7 @@ std::string hashInManifest(std::string_view manifest, std::string_view bundleNam
     const ZipEntries entries = readZip(manifest, largestManifest);
     if (!entries.contains(manifestEntry)) throw Error("it has no {}", manifestEntry);
     for (const std::string& line : linesOf(entries.at(manifestEntry))) {
-        const std::string hash = line.substr(0, line.find(' '));
+        std::string hash = line.substr(0, line.find(' '));
         if (!isVersionHash(hash)) throw Error("a hash is malformed");
         if (line == fmt::format("{} {}", hash, bundleName)) return hash;
     }

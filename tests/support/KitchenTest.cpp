@@ -30,7 +30,7 @@ CookingItem& KitchenBench::cook(Food food) {
     const Links<Stove> stoves = kitchen->stoveManager->stovesOf(food);
     const auto firstFree = std::ranges::find_if(stoves, [](const Link<Stove>& each) { return each->isFree(); });
     if (firstFree == stoves.end()) throw Error("No stove is free for {}", kindOf(food).name);
-    const Link<Stove> stove = *firstFree;
+    const Link<Stove>& stove = *firstFree;
     for (const Link<CookingItem>& source : kitchen->cookingItemManager->cookingItems)
         if (source->kind == food) game.tap(source->node());
     if (!game.advanceUntil([&] { return stove->itemOnStove && stove->itemOnStove->isCooked; }))

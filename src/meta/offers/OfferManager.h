@@ -3,6 +3,8 @@
 
 #include "engine/scene/Component.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace saltmarrow {

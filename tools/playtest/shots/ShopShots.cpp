@@ -53,6 +53,7 @@ void startEveryOffer() {
 
 std::vector<Shot> everyPack() {
     std::vector<Shot> shots;
+    shots.reserve(packs::offerPacks.size() + packs::timedOffers.size());
     for (const Pack& pack : packs::offerPacks)
         shots.push_back(onMap(fmt::format("offer-{}", pack.sku), {"Offer"}, [&pack] {
             for (const Pack& other : packs::offerPacks) store().setInt(other.soldFlag, other == pack ? 0 : 1);
