@@ -70,7 +70,8 @@ SDL_Texture* Renderer::textureOf(const AtlasPage* page) {
 }
 
 /// Pages that are out of sight stay for as long as the scene does, unless a new one would exceed the budget.
-void Renderer::makeRoomFor(std::span<const Batch> batches, bool newScene) {
+/// True when some were dropped.
+bool Renderer::makeRoomFor(std::span<const Batch> batches, bool newScene) {
     constexpr float budget = 15e6; // pixels
     std::set<const AtlasPage*> wanted{&painter.text.page};
     for (const Batch& batch : batches)
@@ -79,17 +80,17 @@ void Renderer::makeRoomFor(std::span<const Batch> batches, bool newScene) {
     float held = 0, missing = 0;
     for (const auto& [page, texture] : textures) held += page->size.x * page->size.y;
     for (const AtlasPage* page : wanted) missing += textures.contains(page) ? 0 : page->size.x * page->size.y;
-    if (!newScene && (missing == 0 || held + missing <= budget)) return;
+    if (!newScene && (missing == 0 || held + missing <= budget)) return false;
 
-    std::erase_if(textures, [&wanted](const auto& entry) {
-        if (!wanted.contains(entry.first)) SDL_DestroyTexture(entry.second);
-        return !wanted.contains(entry.first);
-    });
+    return std::erase_if(textures, [&wanted](const auto& entry) {
+               if (!wanted.contains(entry.first)) SDL_DestroyTexture(entry.second);
+               return !wanted.contains(entry.first);
+           }) > 0;
 }
 
 void Renderer::draw(const Scenes& scenes) {
     const std::span<const Batch> batches = painter.paint(scenes.world(), outputSize());
-    makeRoomFor(batches, std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount());
+    const bool dropped = makeRoomFor(batches, std::exchange(sceneDrawn, scenes.loadCount()) != scenes.loadCount());
     if (const auto [first, end] = painter.text.takeChangedRows(); first < end) {
         const Bitmap& letters = painter.text.bitmap();
         upload(painter.text.page, first,
@@ -99,6 +100,9 @@ void Renderer::draw(const Scenes& scenes) {
     const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255); };
     SDL_SetRenderDrawColor(renderer, byte(Painter::margin.r), byte(Painter::margin.g), byte(Painter::margin.b), 255);
     SDL_RenderClear(renderer);
+    // Software GL frees a dropped page only once a later command reaches it, so without this the old scene's pages
+    // and the new one's would all be held at once.
+    if (dropped) SDL_RenderFlush(renderer);
     const SDL_BlendMode blended = blendsPremultiplied ? premultipliedBlend() : SDL_BLENDMODE_BLEND;
     for (const Batch& batch : batches) {
         SDL_Texture* texture = textureOf(batch.page);

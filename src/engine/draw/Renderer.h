@@ -25,7 +25,7 @@ public:
 private:
     SDL_Texture* textureOf(const AtlasPage* page);
     void upload(const AtlasPage& page, int firstRow, std::span<const std::uint32_t> pixels);
-    void makeRoomFor(std::span<const Batch> batches, bool newScene);
+    bool makeRoomFor(std::span<const Batch> batches, bool newScene);
 
     SDL_Renderer* renderer;
     Painter painter;

@@ -7,6 +7,8 @@
 #include "playtest/Process.h"
 #include "playtest/bench/Bench.h"
 #include "playtest/player/AutoPlayer.h"
+#include "playtest/player/Shopper.h"
+#include "upgrades/UpgradeItemsManager.h"
 
 namespace saltmarrow::bench {
 namespace {
@@ -59,6 +61,19 @@ Frames drawRush(Session& game, Counter counter, double seconds) {
     const auto never = [] { return false; };
     player.playUntil(never, 2);
     return drawWhile(game, [&] { player.playUntil(never, seconds); });
+}
+
+/// From the map: the last level's target screen, every rack of upgrades, and every page of the shop, each shut again.
+void browseMenus(Session& game) {
+    const std::string stone = fmt::format("Level {}", lastLevel);
+    if (!scrollMapTo(game, stone)) throw Error("The map cannot be scrolled to {}", stone);
+    tapThrough(game, {stone});
+    Shopper shopper(game);
+    if (shopper.enter()) {
+        for (int rack = 1; rack <= UpgradeItemsManager::rackCount; ++rack) shopper.turnToRack(rack);
+        shopper.leave();
+    }
+    tapThrough(game, {"TargetScreen/Close", "Shop", "GemsTab", "BoostsTab", "ShopDialog/Close"});
 }
 
 } // namespace
@@ -148,7 +163,8 @@ Figures measureMemory(const Session::Options& options) {
     prepareSave(game);
     long frames = 0;
     game.afterFrame = [&] { game.drawing = ++frames % framesBetweenPictures == 0; };
-    // Twice through the same levels, over all the counters: what the second time needs beyond the first is growth.
+    // Twice through the same levels, over all the counters, racks and shop pages: what the second time needs beyond
+    // the first is growth.
     std::array<double, 2> peaks{};
     for (double& peak : peaks) {
         for (int i = 0; i < levels / 2; ++i) {
@@ -158,6 +174,7 @@ Figures measureMemory(const Session::Options& options) {
             gameClock().timeScale = 1;
             openMap(game);
             game.advance(8);
+            browseMenus(game);
         }
         peak = Process::megabytes("VmHWM");
     }
