@@ -104,6 +104,32 @@ TEST_F(FreeRewards, GiftsAreCurrencyAndABoostByTurns) {
     EXPECT_EQ(giftsSeen.size(), gifts.size());
 }
 
+TEST_F(FreeRewards, AGiftBoxThatHadNoTurnBeforeTheMapClosedComesLaterOnce) {
+    arrive();
+    popups().show(Popup::BoostBuy);
+    store().setInt(keyOf(keyOf(GameConstants::levelNumber, GameConstants::subLevels), 32), 3);
+    LevelManager::instance->playAnimationsOfLevel();
+    game.advance(2);
+    ASSERT_FALSE(game.shows("GiftBox"));
+    game.restart(1);
+
+    const auto opensTheBox = [&] {
+        openMap(game);
+        for (int popups = 0; popups < 5 && !game.shows("GiftBox"); ++popups) {
+            if (game.shows("Close")) tap({"Close"});
+            game.advance(2);
+        }
+        return game.shows("GiftBox");
+    };
+    ASSERT_TRUE(opensTheBox());
+    tap({"Box"});
+    game.advance(2);
+    tapInHaste("GiftBox/Collect");
+    EXPECT_NE(gained(), Gain{});
+    game.restart(1);
+    EXPECT_FALSE(opensTheBox());
+}
+
 TEST_F(FreeRewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
     const Gain delivery = Gain{1000}.withBoosts(2);
     arrive();
