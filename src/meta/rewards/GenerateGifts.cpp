@@ -2,6 +2,7 @@
 
 #include "core/data/Key.h"
 #include "core/map/LevelProgress.h"
+#include "core/map/MapPopups.h"
 #include "core/screens/SoundManager.h"
 #include "meta/menu/MainMenuUI.h"
 #include "services/CustomAnalytics.h"
@@ -24,9 +25,28 @@ constexpr std::array<Gift, 3> currencyGifts{{{{Good::Coins, 250}, "SubLevel3_Rew
                                              {{Good::Tickets, 1}, "SubLevel3_RewardTickets_"}}};
 
 constexpr Key boostIsNextKey = "isBoostGifted";
+constexpr Key owedKey = "GiftBoxesOwed";
 constexpr int starsForBoosts = 22;
 constexpr float fadeSeconds = 0.32F;
+
+int owedBoxes() {
+    return std::max(0, store().getInt(owedKey));
+}
 } // namespace
+
+void GenerateGifts::oweBox() {
+    store().setInt(owedKey, owedBoxes() + 1);
+    queueOwedBoxes();
+}
+
+void GenerateGifts::queueOwedBoxes() {
+    for (; queued < owedBoxes(); ++queued)
+        popups->whenClear([this] {
+            --queued;
+            store().setInt(owedKey, owedBoxes() - 1);
+            ShowBonusLevel3OonEachSubLevel();
+        });
+}
 
 void GenerateGifts::ShowBonusLevel3OonEachSubLevel() {
     const bool boostIsNext = store().isSet(boostIsNextKey);

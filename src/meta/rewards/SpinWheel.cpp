@@ -1,6 +1,7 @@
 #include "meta/rewards/SpinWheel.h"
 
 #include "core/data/ItemsEconomy.h"
+#include "core/map/MapPopups.h"
 #include "core/screens/SoundManager.h"
 #include "meta/menu/MainMenuUI.h"
 #include "meta/rewards/DailyWindow.h"
@@ -17,6 +18,8 @@ constexpr int shortestSpin = 6, longestSpin = 9;
 constexpr float quickestHalfTurn = 0.35F, slowestHalfTurn = 0.86F;
 constexpr float coastingSeconds = 2;
 constexpr Pop prizePop{1.1F, 0.3F, 1, 0.3F};
+/// The segment that a spin will stop at, from its start until its prize is claimed.
+constexpr Key prizeWaitingKey = "SpinWheelPrizeWaiting";
 
 int freeSpin() {
     return MainMenuUI::GetSpinWheelTutorial();
@@ -29,6 +32,10 @@ bool SpinWheel::isEarned() {
 
 bool SpinWheel::hasFreeSpin() {
     return freeSpin() == Offered || (freeSpin() == NotYetOffered && isEarned());
+}
+
+void SpinWheel::onStart() {
+    if (store().hasKey(prizeWaitingKey)) popups->whenClear([this] { resumeSpin(); });
 }
 
 void SpinWheel::initializeSpin() {
@@ -84,6 +91,9 @@ Routine SpinWheel::SpinTheWheel() {
     const auto randomTime = static_cast<float>(rng().range(shortestSpin, longestSpin + 1));
     const float speed = -180 / rng().between(quickestHalfTurn, slowestHalfTurn);
     const float steadySeconds = randomTime - coastingSeconds;
+    // Known now, so that a game left before the claim still owes the prize.
+    const float stopsAt = spin->rotation + speed * steadySeconds + speed * coastingSeconds / 2;
+    store().setInt(prizeWaitingKey, static_cast<int>(segmentAt(stopsAt)));
     // Easing out over half the distance sets off at the same speed, so the wheel slows without a jerk.
     tween(spin)
         .rotateBy(speed * steadySeconds, steadySeconds, Ease::Linear)
@@ -106,9 +116,23 @@ Routine SpinWheel::playSound() {
     }
 }
 
-std::size_t SpinWheel::spinnumber() const {
+void SpinWheel::resumeSpin() {
+    const int segment = store().getInt(prizeWaitingKey);
+    if (segment < 0 || segment >= std::ssize(segments)) {
+        logWarning("Ignoring the wheel's waiting prize, which is damaged");
+        return store().deleteKey(prizeWaitingKey);
+    }
+    dailySpin->open(opening);
+    spin->rotation = static_cast<float>(segment) * anglePerItem;
+    for (const Link<Node>& button : {freeSpinButton, videoSpinButton, CloseBtn}) button->hide();
+    spinning = true;
+    claimRewardDialogue->open(prizePop);
+    SoundManager::popUpSound();
+}
+
+std::size_t SpinWheel::segmentAt(float degrees) {
     constexpr long count = segments.size();
-    return static_cast<std::size_t>((std::lround(spin->rotation / anglePerItem) % count + count) % count);
+    return static_cast<std::size_t>((std::lround(degrees / anglePerItem) % count + count) % count);
 }
 
 Prize SpinWheel::prize() const {
@@ -121,6 +145,7 @@ void SpinWheel::giveReward() {
     spinning = false;
     const Prize won = prize();
     won.grant();
+    store().deleteKey(prizeWaitingKey);
     spinnumber() == 0 ? SoundManager::coinsAddSound() : SoundManager::sparckleSound();
     SoundManager::popUpSound();
     mainMenuUI->showGems();

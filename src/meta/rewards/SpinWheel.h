@@ -7,6 +7,7 @@
 namespace saltmarrow {
 
 class MainMenuUI;
+class MapPopups;
 
 class SpinWheel : public Component {
 public:
@@ -26,6 +27,8 @@ public:
     static constexpr float anglePerItem = 360.F / segments.size();
 
     Link<MainMenuUI> mainMenuUI;
+    /// Where a prize that was won and not claimed waits to be shown again.
+    Link<MapPopups> popups;
     Link<Dialog> dailySpin, claimRewardDialogue;
     /// Where the map's button goes back to from above its first-time overlay.
     Link<Node> SpinWheelBtnOriginalParent;
@@ -50,12 +53,17 @@ public:
     void giveReward();
     void clickOnCrossButton();
 
+    void onStart() override;
+
 private:
     void schedualSpin();
     void clickOnSpinbutton();
     Routine SpinTheWheel();
     Routine playSound();
-    std::size_t spinnumber() const;
+    /// Brings back the wheel as it stopped, with its prize to claim.
+    void resumeSpin();
+    static std::size_t segmentAt(float degrees);
+    std::size_t spinnumber() const { return segmentAt(spin->rotation); }
 
     /// From the start of a spin until its prize is claimed.
     bool spinning = false;

@@ -91,7 +91,7 @@ void Shop::clickOnGetFreeCoins(Link<Node> card) {
     lastCard = card;
     GameConstants::checkForWatchVideo() = videoTag;
     SoundManager::buttonSound();
-    CustomAnalytics::logDesignEvent("Reward Given after watch Video");
+    logDebug("Reward Given after watch Video");
     AdsUtility::showRewardedVideo();
 }
 

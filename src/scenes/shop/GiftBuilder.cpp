@@ -60,10 +60,10 @@ void addGiftBox(Menu& menu) {
     auto [dialog, content] = addBareDialog(menu.dialogs, {.name = "GiftBox", .restScale = GenerateGifts::opening.rest});
     addFurnishedEachTime(content, [&gifts](Node& room) { furnishGiftBox(room, gifts); });
     gifts.mainMenuUI = menu.ui;
+    gifts.popups = menu.popups;
     gifts.BonusLevel3OonEachSubLevel = dialog;
     gifts.celebrate = prizeFlights(menu);
-    menu.levelManager.features.openGiftBox =
-        calls(menu.popups, &MapPopups::whenClear, calls(gifts, &GenerateGifts::ShowBonusLevel3OonEachSubLevel));
+    menu.levelManager.features.openGiftBox = calls(gifts, &GenerateGifts::oweBox);
 }
 
 } // namespace saltmarrow

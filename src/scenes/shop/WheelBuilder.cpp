@@ -151,6 +151,7 @@ void addWheelButton(Menu& menu, SpinWheel& wheel) {
 void addWheel(Menu& menu) {
     auto& wheel = menu.controllers.add<SpinWheel>();
     wheel.mainMenuUI = menu.ui;
+    wheel.popups = menu.popups;
     wheel.celebrate = prizeFlights(menu);
     addWheelButton(menu, wheel);
     addInvitation(menu, wheel);

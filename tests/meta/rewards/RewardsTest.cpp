@@ -49,6 +49,14 @@ int segmentAtTheTop(const Node& face) {
     return std::ranges::max(face.children(), {}, heightOf)->siblingIndex();
 }
 
+/// What the segment under the pointer pays, with the coins as they are.
+Gain prizeAtTheTop(const Session& game) {
+    const Gain segments[] = {
+        {300},         {.gems = 30},   {.gems = 20}, {ItemsEconomy::SET_GET_TOTAL_COINS_OF_GAME.get()},
+        {.noBurn = 1}, {.instant = 1}, {500},        {.happy = 1}};
+    return segments[segmentAtTheTop(*game.find("SpinWheel/Face"))];
+}
+
 TEST_F(FreeRewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
     arrive([] { coins.add(250); });
     std::set<int> segmentsSeen;
@@ -60,11 +68,10 @@ TEST_F(FreeRewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
         ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("WheelPrize/Claim"); }));
         game.advance(1);
 
-        const Gain segments[] = {{300},         {.gems = 30},   {.gems = 20}, {coins.get()},
-                                 {.noBurn = 1}, {.instant = 1}, {500},        {.happy = 1}};
         const int segment = segmentAtTheTop(*game.find("SpinWheel/Face"));
+        const Gain prize = prizeAtTheTop(game);
         tapInHaste("WheelPrize/Claim");
-        EXPECT_EQ(gained(), segments[segment]) << segment;
+        EXPECT_EQ(gained(), prize) << segment;
         segmentsSeen.insert(segment);
     }
     EXPECT_EQ(segmentsSeen.size(), 8U);
@@ -73,6 +80,36 @@ TEST_F(FreeRewards, TheWheelPaysTheSegmentUnderThePointerOnce) {
     closeAd(game);
     game.advance(15);
     EXPECT_FALSE(game.shows("WheelPrize"));
+}
+
+TEST_F(FreeRewards, APrizeWonAndNotClaimedBeforeTheGameIsLeftIsClaimedLater) {
+    // The free spin is left while the wheel turns, the next one, paid for by a video, once its prize shows.
+    for (const double leftAfter : {2.0, 12.0}) {
+        arrive([] { coins.add(250); });
+        tap({"Wheel"});
+        const bool isFree = game.shows("SpinWheel");
+        game.tap("Spin");
+        if (!isFree) watchVideo(game);
+        game.advance(leftAfter);
+        const int stoppedAt = segmentAtTheTop(*game.find("SpinWheel/Face"));
+        const bool hasStopped = game.shows("WheelPrize");
+        EXPECT_EQ(hasStopped, leftAfter > 10);
+        game.restart(1);
+
+        openMap(game);
+        ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("WheelPrize/Claim"); })) << leftAfter;
+        if (hasStopped) {
+            EXPECT_EQ(segmentAtTheTop(*game.find("SpinWheel/Face")), stoppedAt);
+        }
+        const Gain prize = prizeAtTheTop(game);
+        tapInHaste("WheelPrize/Claim");
+        EXPECT_EQ(gained(), prize);
+        EXPECT_FALSE(game.shows("SpinWheel"));
+        comeBackAfter(1);
+        game.advance(5);
+        EXPECT_FALSE(game.shows("WheelPrize"));
+        EXPECT_EQ(gained(), Gain());
+    }
 }
 
 TEST_F(FreeRewards, GiftsAreCurrencyAndABoostByTurns) {
@@ -102,6 +139,32 @@ TEST_F(FreeRewards, GiftsAreCurrencyAndABoostByTurns) {
         giftsSeen.insert(gift);
     }
     EXPECT_EQ(giftsSeen.size(), gifts.size());
+}
+
+TEST_F(FreeRewards, AGiftBoxThatHadNoTurnBeforeTheMapClosedComesLaterOnce) {
+    arrive();
+    popups().show(Popup::BoostBuy);
+    store().setInt(keyOf(keyOf(GameConstants::levelNumber, GameConstants::subLevels), 32), 3);
+    LevelManager::instance->playAnimationsOfLevel();
+    game.advance(2);
+    ASSERT_FALSE(game.shows("GiftBox"));
+    game.restart(1);
+
+    const auto opensTheBox = [&] {
+        openMap(game);
+        for (int popups = 0; popups < 5 && !game.shows("GiftBox"); ++popups) {
+            if (game.shows("Close")) tap({"Close"});
+            game.advance(2);
+        }
+        return game.shows("GiftBox");
+    };
+    ASSERT_TRUE(opensTheBox());
+    tap({"Box"});
+    game.advance(2);
+    tapInHaste("GiftBox/Collect");
+    EXPECT_NE(gained(), Gain{});
+    game.restart(1);
+    EXPECT_FALSE(opensTheBox());
 }
 
 TEST_F(FreeRewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
