@@ -47,6 +47,7 @@ void CustomerManager::clickedOnItem(Node& clickedItem) {
     auto* item = clickedItem.get<OrderServingScript>();
     if (!item || item->isSentToCustomer) return;
     for (const Link<Customer>& guest : customerOnTableList) {
+        if (!guest->isWaiting) continue;
         const auto entry = std::ranges::find(guest->orderID, item->idOfProduct);
         if (entry != guest->orderID.end())
             return serveItem(*guest, static_cast<int>(entry - guest->orderID.begin()), *item);
@@ -117,7 +118,7 @@ int CustomerManager::isAnyCustomerWaiting() const {
     auto leastPatience = static_cast<float>(gameManager->targetLCustomerTime);
     for (int index = 0; const Link<Customer>& guest : customerOnTableList) {
         // One whose patience has run out is leaving whatever it is given.
-        if (!guest->isTimeOut && guest->timeOfCustomer <= leastPatience) {
+        if (guest->isWaiting && !guest->isTimeOut && guest->timeOfCustomer <= leastPatience) {
             leastPatience = guest->timeOfCustomer;
             mostUrgent = index;
         }
