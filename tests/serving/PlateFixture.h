@@ -50,8 +50,6 @@ struct PlateBench : KitchenBench {
         for (const Node* layer : plate.parentOfItems->children()) names.push_back(layer->name);
         return names;
     }
-
-    const Order& firstOrder() const { return kitchen->customerManager->customerOnTableList.at(0)->orderID; }
 };
 
 struct PlateFixture : testing::Test, PlateBench {};

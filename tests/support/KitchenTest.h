@@ -24,6 +24,8 @@ struct KitchenBench {
 
     /// Steps until `count` customers are showing an order, and returns the last of them to arrive.
     Customer& awaitOrder(int count = 1);
+    /// At the tables, in the order of their arrival.
+    Customer& customer(std::size_t index) const { return *kitchen->customerManager->customerOnTableList.at(index); }
     /// Waits for a full glass and taps it.
     void tapJuice();
     /// Taps a food's source and waits until the copy, on the first free stove, is cooked.

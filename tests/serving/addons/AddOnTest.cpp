@@ -178,5 +178,42 @@ TEST_F(AddOns, LooseBunsSlipUnderADishForNothing) {
     EXPECT_EQ(burger.parentOfItems->child(0).image().sprite.name(), "burger/bun-bottom-2");
 }
 
+TEST(LooseBuns, GoUnderAnEggAPancakeOrACakeOnlyWhileItsFirstSlotIsFree) {
+    using PlaceBun = void (PlateManager::*)(const Portion&);
+    const struct {
+        Counter counter;
+        Kind kind;
+        PlaceBun placeBun;
+        const char* food;
+        const char* firstAddOn;
+    } cases[] = {
+        {Counter::Breakfast, Kind::EggPlate, &PlateManager::placeEggBun, "Egg", "BreadAdOn"},
+        {Counter::Breakfast, Kind::PanCakePlate, &PlateManager::placePanCakeBun, "PanCake", nullptr},
+        {Counter::Cafe, Kind::CakePlate, &PlateManager::placeCakeBun, "Cakes", "CreamYellowAdOn"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.food);
+        PlateBench bench;
+        bench.open(each.counter);
+        PlateManager& plates = *bench.kitchen->plateManager;
+        const Portion bun{"V-T", 5, Sprite("burger/bun-bottom-0")};
+        const Plate& plate = bench.plate(each.kind);
+        (plates.*each.placeBun)(bun);
+        EXPECT_TRUE(bench.layersOn(plate).empty()) << "a bun needs something to go under";
+
+        bench.play(each.food);
+        const int price = plate.priceOfServingItem;
+        (plates.*each.placeBun)(bun);
+        EXPECT_EQ(bench.layersOn(plate).front(), "V-T");
+        EXPECT_EQ(plate.orderNames.back(), "V-T");
+        EXPECT_EQ(plate.priceOfServingItem, price);
+        if (!each.firstAddOn) continue;
+
+        bench.play(each.firstAddOn);
+        (plates.*each.placeBun)(bun);
+        EXPECT_EQ(std::ranges::count(bench.layersOn(plate), "V-T"), 1);
+    }
+}
+
 } // namespace
 } // namespace saltmarrow

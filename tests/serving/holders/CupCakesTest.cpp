@@ -25,7 +25,7 @@ TEST_F(Cupcakes, TheLastOneGoesToTheMostImpatientCustomer) {
     game.tap("CupCakes");
     EXPECT_EQ(store().getInt(stock), 1) << "nobody is waiting yet";
 
-    ASSERT_TRUE(waitForOrders(2));
+    awaitOrder(2);
     game.advance(2);
     const float patient = customer(0).timeOfCustomer;
     ASSERT_LT(customer(1).timeOfCustomer, patient);

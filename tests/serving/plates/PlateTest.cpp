@@ -72,10 +72,10 @@ TEST(EveryPlate, ServesItselfUnderTheBoostOrStillServesOnATap) {
         bench.play(each.steps);
         bench.game.advance(3);
         if (!each.servesItself) {
-            EXPECT_EQ(bench.firstOrder()[0], each.dish);
+            EXPECT_EQ(bench.customer(0).orderID[0], each.dish);
             bench.game.tap(bench.plate(each.kind).node());
         }
-        EXPECT_EQ(bench.firstOrder()[0], Customer::servedEntry);
+        EXPECT_EQ(bench.customer(0).orderID[0], Customer::servedEntry);
     }
 }
 
@@ -121,11 +121,11 @@ TEST_F(Plates, TheBoostHandsOutNoMeatDishWithoutItsMeat) {
     play("ShawarmaBread MandiRice ShawarmaPlate0 MandiPlate0");
     startAutoServe();
     game.advance(1);
-    EXPECT_EQ(firstOrder(), (Order{"A1_3", "B1_3", "B3"}));
+    EXPECT_EQ(customer(0).orderID, (Order{"A1_3", "B1_3", "B3"}));
 
     play("ShawarmaMeat MandiMeat");
     game.advance(1);
-    EXPECT_EQ(firstOrder(), (Order{Customer::servedEntry, Customer::servedEntry, "B3"}));
+    EXPECT_EQ(customer(0).orderID, (Order{Customer::servedEntry, Customer::servedEntry, "B3"}));
 }
 
 TEST_F(Plates, OneToldToWaitLongerOffersItselfAfterASecond) {
@@ -133,9 +133,9 @@ TEST_F(Plates, OneToldToWaitLongerOffersItselfAfterASecond) {
     play("Egg BreadAdOn");
     dynamic_cast<ServingPlate&>(plate(Kind::EggPlate)).serveAutoPowerUpWait();
     game.advance(0.9);
-    EXPECT_EQ(firstOrder()[0], "E1");
+    EXPECT_EQ(customer(0).orderID[0], "E1");
     game.advance(0.2);
-    EXPECT_EQ(firstOrder()[0], Customer::servedEntry);
+    EXPECT_EQ(customer(0).orderID[0], Customer::servedEntry);
 }
 
 TEST_F(Plates, OneFilledOnItsWayHomeStillServesItself) {
@@ -146,7 +146,7 @@ TEST_F(Plates, OneFilledOnItsWayHomeStillServesItself) {
     ASSERT_TRUE(game.advanceUntil([&] { return !plate(Kind::FishPlate).node().isActive(); }));
     game.tap(*second);
     game.advance(1);
-    EXPECT_EQ(firstOrder()[1], Customer::servedEntry);
+    EXPECT_EQ(customer(0).orderID[1], Customer::servedEntry);
 }
 
 TEST_F(Plates, FoodWaitsOnItsStoveUntilAnotherPlateIsBought) {

@@ -82,7 +82,7 @@ TEST_P(EveryMachine, TakesItsTimeAndEarnsItsPriceOnceHoweverOftenItIsTapped) {
     game.advance(0.25);
     ASSERT_GE(readyCount(dish), 1);
 
-    ASSERT_TRUE(waitForOrders(2));
+    awaitOrder(2);
     const Node& portion = ready(dish).front()->node();
     for (int tap = 0; tap < 3; ++tap) game.tap(portion);
     EXPECT_FALSE(game.canTap(portion)) << "in flight it lets taps through";
@@ -134,7 +134,7 @@ TEST_P(EveryMachine, AutoServeHandsOverWhatWasWaitingAndWhatIsMadeLater) {
     game.advance(4);
     ASSERT_GE(readyCount(dish), 1);
     startAutoServe();
-    ASSERT_TRUE(waitForOrders(1));
+    awaitOrder();
     game.advance(1);
     EXPECT_EQ(dishesServed(), 1);
 

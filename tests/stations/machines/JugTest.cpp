@@ -36,7 +36,7 @@ TEST_F(Jugs, JuiceIsPouredSideBySideButTheCoffeeJugVisitsEachCupAndGoesHome) {
 TEST_F(Jugs, EmptyUnwantedAndLockedGlassesAreNotServed) {
     store().setInt("timerOfJuicer", 8);
     open(Counter::Diner, {{"D1", "D1"}});
-    ASSERT_TRUE(waitForOrders(1));
+    awaitOrder();
     game.tap("Glass");
     game.advance(4);
     EXPECT_EQ(dishesServed(), 0);
@@ -123,7 +123,7 @@ TEST_F(Jugs, ServingADrinkLeadsTheTutorialOnToTheNextDish) {
     for (const auto& [counter, dish, flag, delay] : lessons) {
         store().setInt(flag, 0);
         open(counter, {{dish}});
-        ASSERT_TRUE(waitForOrders(1));
+        awaitOrder();
         game.tap(ready(dish).at(0)->node());
         game.advance(delay - 0.2);
         EXPECT_FALSE(store().isSet(flag)) << dish;
@@ -134,7 +134,7 @@ TEST_F(Jugs, ServingADrinkLeadsTheTutorialOnToTheNextDish) {
 
 TEST_F(Jugs, AGlassMovedToAStandIsOfferedOnlyUnderAutoServe) {
     open(Counter::Diner, {{"D1"}});
-    ASSERT_TRUE(waitForOrders(1));
+    awaitOrder();
     Glass& juice = glass(JugKind::Juicer, 0);
     auto& stand = juice.juicer->node().addChild("Stand", {300, 0}).add<GlassHolder>();
     for (const int autoServe : {0, 1}) {

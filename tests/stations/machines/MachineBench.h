@@ -27,13 +27,6 @@ struct MachineBench : KitchenBench {
     }
     int readyCount(std::string_view dish) const { return static_cast<int>(ready(dish).size()); }
 
-    Customer& customer(std::size_t index) const { return *kitchen->customerManager->customerOnTableList.at(index); }
-    bool waitForOrders(std::size_t count) {
-        return game.advanceUntil([&] {
-            return kitchen->customerManager->customerOnTableList.size() >= count &&
-                   !customer(count - 1).orderID.empty();
-        });
-    }
     static int dishesServed() { return store().getInt("DishServingCounter"); }
 };
 

@@ -88,7 +88,8 @@ TEST_F(Makers, EmptyingTheCakeHoldersSparesACakeOnItsWayToACustomer) {
     buyEverything();
     open(Counter::Diner, {{"C1"}});
     game.tap("CakeMaker");
-    ASSERT_TRUE(game.advanceUntil([&] { return readyCount("C1") == 3 && game.canTap("Cake"); }) && waitForOrders(1));
+    awaitOrder();
+    ASSERT_TRUE(game.advanceUntil([&] { return readyCount("C1") == 3 && game.canTap("Cake"); }));
     game.tap("Cake");
     kitchen->holderManager->doFreeSpaces();
     game.advance(3);
@@ -102,7 +103,8 @@ TEST_F(Makers, FriesArePricedByTheLastOfTheirUpgradesThatTheSaveHolds) {
         store().setInt(keyOf("UNLOCK_FRIES_PACKET_", upgrade), 1);
         open(Counter::Grill, {{"B1"}});
         game.tap("Fryer");
-        ASSERT_TRUE(waitForOrders(1) && game.advanceUntil([&] { return game.canTap("Fries"); }));
+        awaitOrder();
+        ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("Fries"); }));
         game.advance(1);
         game.tap("Fries");
         game.advance(3);
