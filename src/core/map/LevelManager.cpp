@@ -102,6 +102,11 @@ Routine LevelManager::changeValueOfScrollOnMap(int world) {
     MoveScrollView();
 }
 
+void LevelManager::MoveScrollView() {
+    secondScroll.stop();
+    restart(coroutine, WaitAndPrint(0.001));
+}
+
 Routine LevelManager::WaitAndPrint(double waitTime) {
     if (!isWorld(levelSelectedIndex)) co_return;
     const int endPoint = endPointScroll[indexOf(levelSelectedIndex)];
@@ -121,6 +126,13 @@ void LevelManager::showWorld(int world) {
 
 void LevelManager::changeScrollValue(const LevelStone& stone) {
     scrolView->centreOn(stone.node().position);
+    restart(secondScroll, changeValueOfScroll(stone.node().position));
+}
+
+Routine LevelManager::changeValueOfScroll(Vec2 place) {
+    co_await seconds(1);
+    // The player's hand wins over this second look.
+    if (!scrolView->isMovedByHand()) scrolView->centreOn(place);
 }
 
 void LevelManager::ShowUnlockResturentPopupMachineUnderConstruction(int world) {

@@ -61,7 +61,8 @@ public:
     /// Plays the selected world's current level, or shows how many stars it still needs.
     void ShowUnlockResturentPopup();
     /// Travels from the start of the map to the selected world, then enters it.
-    void MoveScrollView() { restart(coroutine, WaitAndPrint(0.001)); }
+    void MoveScrollView();
+    /// Brings the stone into view, and again a second later unless the player or a journey has moved the map since.
     void changeScrollValue(const LevelStone& stone);
     void showWorld(int world);
 
@@ -78,10 +79,11 @@ private:
     void ClickOnPlayLevelScrollableCallback();
     Routine WaitAndPrint(double waitTime);
     Routine changeValueOfScrollOnMap(int world);
+    Routine changeValueOfScroll(Vec2 place);
     LevelStone& stoneOf(int levelNumber) const;
 
     int levelSelectedIndex = 1;
-    Handle coroutine;
+    Handle coroutine, secondScroll;
     bool isPressed = false;
 };
 

@@ -38,6 +38,7 @@ Vec2 ScrollView::withinTravel(Vec2 position) const {
 
 void ScrollView::centreOn(Vec2 point, float seconds) {
     velocity = {};
+    movedByHand = false;
     killTweens(*content, Channel::Transform);
     tween(content).move(withinTravel(-point), seconds, Ease::InOutQuad);
 }
@@ -54,7 +55,7 @@ void ScrollView::setProgress(Vec2 amount) {
 }
 
 void ScrollView::grab() {
-    held = true;
+    held = movedByHand = true;
     velocity = {};
 }
 
@@ -70,6 +71,7 @@ void ScrollView::letGo() {
 }
 
 void ScrollView::wheel(float notches) {
+    movedByHand = true;
     killTweens(*content, Channel::Transform);
     velocity += (travel().height() > 0 ? Vec2{0, -1} : Vec2{1, 0}) * (notches * pixelsPerNotch * friction);
 }

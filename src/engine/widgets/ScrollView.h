@@ -19,6 +19,8 @@ public:
     /// How far it has scrolled: 0 at the left and the bottom, 1 at the right and the top.
     Vec2 progress() const;
     void setProgress(Vec2 amount);
+    /// Whether the player has touched or scrolled it since it was last moved by code.
+    bool isMovedByHand() const { return movedByHand; }
 
     void grab();
     /// By a distance on the canvas.
@@ -34,7 +36,7 @@ private:
     Vec2 withinTravel(Vec2 position) const;
 
     Vec2 velocity, draggedThisFrame;
-    bool held = false;
+    bool held = false, movedByHand = false;
 };
 
 } // namespace saltmarrow

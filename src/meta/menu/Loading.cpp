@@ -33,12 +33,11 @@ Routine LoadingScreen::follow(std::shared_ptr<SceneLoad> load) {
 }
 
 Routine LoadingScreen::LoadScene(std::string scene) {
-    constexpr float secondsBeforeLoad = 4;
-    Tween creeping = tween().value(0, halfWay, secondsBeforeLoad, [this](float percent) { showPercent(percent); });
-    co_await seconds(secondsBeforeLoad);
-    creeping.kill();
+    co_await seconds(4);
     const std::shared_ptr<SceneLoad> load = scenes().loadInBackground(scene);
-    if (load) load->allowActivation = false;
+    if (!load) co_return;
+    load->allowActivation = false;
+    showPercent(halfWay);
     co_await follow(load);
 }
 

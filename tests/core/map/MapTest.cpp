@@ -37,6 +37,25 @@ TEST_F(Map, OpensAtTheLevelToPlayNextAndKeepsTheFirstSubLevelOfTheLast) {
     EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 120 - 1");
 }
 
+TEST_F(Map, LooksAgainForTheNextLevelButNeverUndoesADrag) {
+    openMapAfter(game, 30);
+    const Node& next = *game.find("Level 31");
+    tap({"Home"});
+    game.tap("Play");
+    game.frame();
+    const float inView = next.worldPosition().x;
+    game.drag({600, 250}, {-600, 250});
+    game.tap(Vec2{-800, 350});
+    const float dragged = next.worldPosition().x;
+    ASSERT_NE(dragged, inView);
+    game.advance(2);
+    EXPECT_EQ(next.worldPosition().x, dragged);
+
+    // Untouched, the second look finds the stone where the first left it.
+    tap({"Home", "Play"});
+    EXPECT_EQ(next.worldPosition().x, inView);
+}
+
 TEST_F(Map, LetsEveryStoneBeTappedAndHidesTheBadgesOfPlayedLevels) {
     openMapAfter(game, 6);
     EXPECT_FALSE(scenes().root().find("Level 6/Badge")->isActive());
