@@ -33,7 +33,8 @@ Routine LoadingScreen::follow(std::shared_ptr<SceneLoad> load) {
 }
 
 Routine LoadingScreen::LoadScene(std::string scene) {
-    co_await seconds(4);
+    constexpr float secondsBeforeLoad = 4;
+    co_await seconds(secondsBeforeLoad);
     const std::shared_ptr<SceneLoad> load = scenes().loadInBackground(scene);
     if (!load) co_return;
     load->allowActivation = false;
