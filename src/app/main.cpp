@@ -4,6 +4,7 @@
 #include "scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL.h>
 
 #include <iostream>
 #include <random>
@@ -30,6 +31,15 @@ void play(const std::filesystem::path& dataFolder, bool fullscreen) {
     window.run(game);
 }
 
+/// On the terminal, and in a box of its own for a player who started the game from a menu. Without a display the box
+/// cannot open, and the terminal has it all.
+void tellWhyTheGameStopped(const std::exception& error) {
+    const std::string why = fmt::format("Saltmarrow has to stop: {}.", error.what());
+    std::cerr << "saltmarrow: fatal: " << error.what() << '\n';
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Saltmarrow", why.c_str(), nullptr) != 0)
+        logInfo("The message cannot be shown in a window: {}", SDL_GetError());
+}
+
 } // namespace
 
 int main(int argc, char** argv) try {
@@ -47,7 +57,12 @@ int main(int argc, char** argv) try {
     }
 
     setVerbose(verbose);
-    play(dataFolder.empty() ? usualDataFolder() : dataFolder, fullscreen);
+    try {
+        play(dataFolder.empty() ? usualDataFolder() : dataFolder, fullscreen);
+    } catch (const std::exception& error) {
+        tellWhyTheGameStopped(error);
+        return EXIT_FAILURE;
+    }
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {
     std::cerr << "saltmarrow: " << error.what() << '\n';

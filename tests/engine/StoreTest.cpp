@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,20 @@ TEST_F(Save, ADamagedSaveIsSetAsideAndTheLastGoodOneReturns) {
     EXPECT_EQ(Store(folder).takeTrouble(), Store::Trouble::StartedAfresh);
     saveCoins(3);
     EXPECT_EQ(Store(folder).getInt("coins"), 3);
+}
+
+TEST_F(Save, NumbersBeyondAnIntStopAtItsEnds) {
+    saveCoins(70);
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &database), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(database,
+                           "INSERT OR REPLACE INTO settings VALUES ('coins', 5000000000), ('gems', -2147483649)",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    const Store store(folder);
+    EXPECT_EQ(store.getInt("coins"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store.getInt("gems"), std::numeric_limits<int>::min());
 }
 
 TEST_F(Save, AFullDiskIsReportedAndTheWritesAreTriedAgain) {

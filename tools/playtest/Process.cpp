@@ -59,9 +59,11 @@ bool Process::readLine(std::string& line) {
     return !line.empty();
 }
 
-std::string Process::awaitLine(std::string_view part) {
-    for (std::string line; readLine(line);)
+std::string Process::awaitLine(std::string_view part, std::string_view failure) {
+    for (std::string line; readLine(line);) {
         if (line.find(part) != std::string::npos) return line;
+        if (!failure.empty() && line.starts_with(failure)) throw Error("{} failed: {}", name, line);
+    }
     throw Error("{} ended without saying '{}'", name, part);
 }
 

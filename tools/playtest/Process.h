@@ -22,8 +22,9 @@ public:
     /// A figure of a process's status in megabytes, such as "VmHWM", its peak of resident memory.
     static double megabytes(std::string_view figure, const std::string& process = "self");
 
-    /// The next line of what it prints that contains `part`; an Error if it ends without one.
-    std::string awaitLine(std::string_view part);
+    /// The next line of what it prints that contains `part`; an Error if it ends without one, or first prints a line
+    /// that begins with `failure`.
+    std::string awaitLine(std::string_view part, std::string_view failure = {});
     /// Lets it finish; an Error, with what it printed, unless it succeeds.
     void finish();
     void askToQuit() const;

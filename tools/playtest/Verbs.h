@@ -16,6 +16,8 @@ struct Arguments {
     int through = 120;
     bool rush = false;
     long taps = 2000;
+    /// "fresh" or "late": the save that each round of the monkey starts from. By turns when empty.
+    std::string start;
     std::string language;
     std::string only;
 };

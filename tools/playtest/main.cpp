@@ -19,6 +19,9 @@ int main(int argc, char** argv) try {
     options.add_option("--through", arguments.through, "campaign: the last level to play");
     options.add_flag("--rush", arguments.rush, "campaign: enter each world as soon as its stars allow");
     options.add_option("--taps", arguments.taps, "monkey: how many");
+    options
+        .add_option("--start", arguments.start, "monkey: start each round from a fresh or a late save, not by turns")
+        ->check(CLI::IsMember({"fresh", "late"}));
     options.add_option("--language", arguments.language, "shots: the language file");
     options.add_option("--only", arguments.only, "shots, bench: those whose names contain this");
     options.add_flag("--verbose", verbose, "Print the game's log");

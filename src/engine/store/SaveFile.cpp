@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 namespace saltmarrow {
@@ -38,7 +39,12 @@ std::string textOf(sqlite3_stmt* row, int column) {
 
 Store::Value valueOf(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-    case SQLITE_INTEGER: return sqlite3_column_int(row, column);
+    case SQLITE_INTEGER: {
+        // The game writes only ints: a number beyond them is damage, and reads as the nearest end.
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(
+            std::clamp<sqlite3_int64>(sqlite3_column_int64(row, column), Limits::min(), Limits::max()));
+    }
     case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
     default: return textOf(row, column);
     }

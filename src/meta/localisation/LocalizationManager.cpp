@@ -34,7 +34,7 @@ bool LocalizationManager::load(std::string_view fileName) {
     const auto language = std::ranges::find(languageFiles, fileName);
     const auto file = language == languageFiles.end() ? std::nullopt : findTextAsset(fmt::format("lang/{}", fileName));
     if (!file) {
-        logError("Cannot find file!");
+        logError("Cannot find file! lang/{}", fileName);
         return false;
     }
 

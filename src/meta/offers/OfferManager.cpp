@@ -12,6 +12,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DialogBase, isEnabled, OfferId, 
 
 namespace {
 constexpr double secondsBeforeLoading = 5;
+constexpr std::string_view shippedFile = "data/Offer.json";
 
 std::filesystem::path offerFile() {
     return application().dataFolder / "Offer.json";
@@ -35,22 +36,22 @@ void OfferManager::getLatestData() {
 }
 
 std::optional<std::string> OfferManager::LoadAndStorDataToDevice() {
-    std::optional<std::string> text = findTextAsset("data/Offer.json");
-    parse(text);
+    std::optional<std::string> text = findTextAsset(shippedFile);
+    parse(text, shippedFile);
     return text;
 }
 
 void OfferManager::LoadAchievementsData() {
-    parse(readFile(offerFile()));
+    parse(readFile(offerFile()), offerFile().string());
 }
 
-void OfferManager::parse(const std::optional<std::string>& dataAsJson) {
+void OfferManager::parse(const std::optional<std::string>& dataAsJson, std::string_view name) {
     isReady = true;
-    if (!dataAsJson) return logWarning("Cannot find file!");
+    if (!dataAsJson) return logWarning("Cannot find file! {}", name);
     try {
         item_data = nlohmann::json::parse(*dataAsJson).get<DialogBase>();
     } catch (const nlohmann::json::exception& fault) {
-        logWarning("Ignoring Offer.json, which is damaged: {}", fault.what());
+        logWarning("Ignoring {}, which is damaged: {}", name, fault.what());
     }
 }
 

@@ -35,7 +35,7 @@ private:
     void getLatestData();
     std::optional<std::string> LoadAndStorDataToDevice();
     void LoadAchievementsData();
-    void parse(const std::optional<std::string>& dataAsJson);
+    void parse(const std::optional<std::string>& dataAsJson, std::string_view name);
 };
 
 } // namespace saltmarrow

@@ -80,7 +80,7 @@ TEST_F(Localisation, ABadFileIsLoggedAndTheLanguageInForceStays) {
         game.log.clear();
         EXPECT_FALSE(choose(turkish));
         ASSERT_EQ(game.log.size(), 1U);
-        EXPECT_EQ(game.log[0] == "Cannot find file!", !file);
+        EXPECT_EQ(game.log[0] == fmt::format("Cannot find file! lang/{}", turkish), !file);
         hideAndShow();
         EXPECT_EQ(label->text, "일시 정지");
         EXPECT_EQ(GameConstants::selectedLanguage(), 2);

@@ -73,6 +73,12 @@ TEST_F(Offers, TheOfferFileIsCopiedOnceAndADamagedOneReadsAsNone) {
     comeBackQuietly(1);
     EXPECT_EQ(record().OfferId, 0);
     EXPECT_THAT(game.log, Contains(HasSubstr("Offer.json")));
+
+    std::filesystem::remove(file);
+    game.log.clear();
+    comeBackQuietly(1);
+    EXPECT_EQ(record().OfferId, 0);
+    EXPECT_THAT(game.log, Contains("Cannot find file! " + file.string()));
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 double millisecondsToFirstFrame(std::vector<std::string> command) {
     Stopwatch watch;
     Process program(std::move(command));
-    program.awaitLine(RealGame::firstFrame);
+    program.awaitLine(RealGame::firstFrame, "saltmarrow: fatal: ");
     return watch.lap() * 1000;
 }
 

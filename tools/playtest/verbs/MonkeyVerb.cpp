@@ -29,7 +29,8 @@ bool letLoose(const Arguments& arguments, nlohmann::ordered_json& report) {
         Session::Options options = arguments.session;
         options.seed = dice.next();
         Session game(options);
-        if (round % 4 != 0 && options.dataFolder.empty()) makeLateSave(dice);
+        const bool late = arguments.start.empty() ? round % 4 != 0 : arguments.start == "late";
+        if (late && options.dataFolder.empty()) makeLateSave(dice);
         // Downloads take their own time, so these are the rounds that a seed may not replay exactly.
         std::optional<BundleServer> server;
         if (round % 8 == 3 && options.dataFolder.empty()) offerEveryDownload(server.emplace());
@@ -50,7 +51,9 @@ bool letLoose(const Arguments& arguments, nlohmann::ordered_json& report) {
     return survived;
 }
 
-const Verb monkeyVerb{"monkey", "[PNG]: random taps, back keys, pauses and clock jumps; PNG shows a failure", letLoose};
+const Verb monkeyVerb{
+    "monkey", "[PNG]: random taps, back keys, pauses and clock jumps, from fresh and late saves; PNG shows a failure",
+    letLoose};
 
 } // namespace
 } // namespace saltmarrow
