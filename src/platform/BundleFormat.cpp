@@ -1,5 +1,6 @@
 #include "platform/BundleFormat.h"
 
+#include "engine/assets/Atlases.h"
 #include "engine/base/Log.h"
 
 #include <fmt/format.h>
@@ -51,19 +52,6 @@ std::string fileNameOf(std::string_view address) {
 
 std::string withoutExtension(std::string_view path) {
     return std::filesystem::path(path).stem().string();
-}
-
-std::vector<AtlasPage> pagesOf(const std::string& atlas) {
-    constexpr Rect saneSizes{{1, 1}, {4096, 4096}};
-    std::vector<AtlasPage> pages;
-    std::istringstream in(atlas);
-    for (std::string word; in >> word;) {
-        if (word != "page") continue;
-        AtlasPage& page = pages.emplace_back();
-        if (!(in >> page.file >> page.size.x >> page.size.y) || !saneSizes.contains(page.size))
-            throw Error("an atlas is malformed");
-    }
-    return pages;
 }
 
 std::vector<std::string> checkBundle(const ZipEntries& entries) {

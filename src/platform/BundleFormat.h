@@ -2,7 +2,6 @@
 // All of it comes from outside, so nothing here is trusted.
 #pragma once
 
-#include "engine/assets/Sprite.h"
 #include "platform/Zip.h"
 
 #include <vector>
@@ -24,8 +23,6 @@ bool isVersionHash(std::string_view text);
 std::string fileNameOf(std::string_view address);
 std::string withoutExtension(std::string_view path);
 
-/// As the text of an atlas names them; an Error when it is malformed.
-std::vector<AtlasPage> pagesOf(const std::string& atlas);
 /// The scene paths of a bundle. An Error unless it holds scenes, atlases and their pictures, and nothing else.
 std::vector<std::string> checkBundle(const ZipEntries& entries);
 

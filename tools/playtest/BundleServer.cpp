@@ -1,6 +1,7 @@
 #include "playtest/BundleServer.h"
 
 #include "bundle/Pack.h"
+#include "engine/assets/Atlases.h"
 #include "platform/BundleFormat.h"
 #include "playtest/TemporaryFolder.h"
 

@@ -69,6 +69,34 @@ float MapPopups::restScaleOf(Popup popup) {
     return motionOf(popup).opening.rest;
 }
 
+MapPopups::Operations MapPopups::operationsOf(Popup popup) {
+    switch (popup) {
+    case Popup::BuyTickets: return {&MapPopups::ShowBuyTicketsPopup, &MapPopups::ShowBuyTicketsPopupCross};
+    case Popup::SpinWheel: return {&MapPopups::ShowSpinWheelPopup, &MapPopups::SpinWheelPopupCross};
+    case Popup::Rewarded: return {&MapPopups::ShowRewardedPopup, &MapPopups::ShowRewardedPopupCross};
+    case Popup::MapScrollButtons:
+        return {&MapPopups::ShowMapScrollbuttonsPopup, &MapPopups::ShowMapScrollbuttonsPopupCross};
+    case Popup::RewardedCoins: return {&MapPopups::ShowRewardedCoinsPopup, &MapPopups::ShowRewardedCoinsPopupCross};
+    case Popup::RewardedConfirm:
+        return {&MapPopups::ShowRewardedConfirmedPopup, &MapPopups::ShowRewardedConfirmedPopupCross};
+    case Popup::Tickets: return {&MapPopups::ShowRewardedTicketsPopup, &MapPopups::ShowRewardedTicketsPopupCross};
+    case Popup::Buffet: return {&MapPopups::ShowBuffetPopup, &MapPopups::ShowBuffetPopupCross};
+    case Popup::Whatsnew: return {&MapPopups::ShowWhatsnewPopupPopup, &MapPopups::ShowWhatsnewPopupCross};
+    case Popup::LanguageSelection:
+        return {&MapPopups::ShowLanguageSelectionPopup, &MapPopups::ShowLanguageSelectionCross};
+    case Popup::BoostBuy: return {&MapPopups::BoostPopupButtonClicked, &MapPopups::BoostPopupCrossClicked};
+    case Popup::RemoteInApp:
+        return {&MapPopups::RemoteInAppPopupButtonClicked, &MapPopups::RemoteInAppPopupCrossClicked};
+    case Popup::UnlockedLevel: return {nullptr, &MapPopups::UnlockedLevelPopupCrossClicked};
+    case Popup::OldUsers: return {&MapPopups::ShowingPopup, &MapPopups::OnOldUsersPopupsClicekd};
+    case Popup::Information: return {nullptr, &MapPopups::closeInformation};
+    case Popup::NoJobAvailable: return {&MapPopups::showNoJobAvailableDialogue, &MapPopups::clickOnOkbuttonOfFindJob};
+    case Popup::Settings: return {&MapPopups::OnSettingsButtonClicked, &MapPopups::clickOnOkbuttonOfSettings};
+    case Popup::Exit: return {&MapPopups::OnExitPopupOpenClicked, &MapPopups::clickOnOkbuttonOfExit};
+    }
+    return {};
+}
+
 void MapPopups::show(Popup popup) {
     const Link<Dialog> dialog = dialogs[popup];
     if (!dialog) return;

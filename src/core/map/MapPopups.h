@@ -52,6 +52,16 @@ public:
     /// False when it was not open.
     bool close(Popup popup);
 
+    using Operation = void (MapPopups::*)();
+    struct Operations {
+        /// Null for the popups that open with a message of their own: Information, and UnlockedLevel from the map.
+        Operation open;
+        /// What its cross and its OK call.
+        Operation close;
+    };
+    /// The operations by name that open and close a popup, which are what its buttons call.
+    static Operations operationsOf(Popup popup);
+
     // Each popup by name.
     void ShowBuyTicketsPopup() { show(Popup::BuyTickets); }
     void ShowBuyTicketsPopupCross() { close(Popup::BuyTickets); }
@@ -106,6 +116,7 @@ public:
     void showEnergyLowMsg();
 
 private:
+    void closeInformation() { close(Popup::Information); }
     void showInformationDialogue(std::string_view key, int first = 0, int second = 0);
     void checkRemoteOffer();
     Routine openInTurn();

@@ -198,10 +198,6 @@ void GameComplete::clickOnNext() {
     returnToMap(true);
 }
 
-void GameComplete::clickOnPageLink() {
-    SoundManager::buttonSound();
-}
-
 Routine GameComplete::stopGame(int wait) {
     co_await seconds(wait);
     gameClock().timeScale = 0;

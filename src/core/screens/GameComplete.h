@@ -54,7 +54,6 @@ public:
     void clickOnReplay();
     void clickOnHome();
     void clickOnNext();
-    void clickOnPageLink();
     /// Stops game time after `wait` seconds.
     Routine stopGame(int wait);
 

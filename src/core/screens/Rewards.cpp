@@ -8,7 +8,6 @@ constexpr float scatterShare = 0.3F;
 constexpr float scatterRadius = 90;
 constexpr float goldenAngle = 137.5F;
 constexpr float landingSize = 0.6F;
-constexpr float secondsPerCount = 0.05F;
 } // namespace
 
 void flyToCounter(Component& owner, Flight flight) {
@@ -36,17 +35,6 @@ void flyToCounter(Component& owner, Flight flight) {
             if (landed) landed();
         })
         .destroy();
-}
-
-Routine countUp(Link<Label> label, int from, int to, float overSeconds, std::function<void()> onStep) {
-    const std::int64_t distance = std::int64_t{to} - from;
-    const std::int64_t steps = std::min<std::int64_t>(std::abs(distance), std::lround(overSeconds / secondsPerCount));
-    for (std::int64_t step = 0; step < steps && label; ++step) {
-        label->text = std::to_string(from + distance * step / steps);
-        if (onStep) onStep();
-        co_await realSeconds(secondsPerCount);
-    }
-    if (label) label->text = std::to_string(to);
 }
 
 } // namespace saltmarrow

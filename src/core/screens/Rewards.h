@@ -1,4 +1,4 @@
-// Showing a reward arrive: icons that fly to a counter, and a number that counts up. Neither grants anything.
+// Showing a reward arrive: icons that fly to a counter. It grants nothing.
 #pragma once
 
 #include "engine/Engine.h"
@@ -20,8 +20,5 @@ struct Flight {
 
 /// The icons scatter, then swoop to the counter one after another, over everything else in the scene.
 void flyToCounter(Component& owner, Flight flight);
-
-/// Runs the label from one number to another; `onStep` is for the ticking sound.
-Routine countUp(Link<Label> label, int from, int to, float overSeconds = 1, std::function<void()> onStep = {});
 
 } // namespace saltmarrow

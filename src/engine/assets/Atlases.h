@@ -1,12 +1,20 @@
 // The index of all sprites. Only sizes and places are read here; a page's pixels are loaded when it is first drawn.
 #pragma once
 
+#include "engine/assets/Sprite.h"
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace saltmarrow {
 
 /// Makes the sprites of a further ".atlas" file known; a name that is already known keeps its picture.
 /// An Error when the file is missing or malformed.
 void loadAtlas(const std::filesystem::path& file);
+
+/// The pages that the text of an atlas names, each picture's file as it is written there. An Error when the text is
+/// malformed, or a page is smaller than a pixel or larger than 4096 on a side.
+std::vector<AtlasPage> pagesOf(const std::string& atlas);
 
 } // namespace saltmarrow

@@ -16,6 +16,40 @@ namespace fs = std::filesystem;
 
 constexpr Rect pageSizes{{1, 1}, {4096, 4096}};
 
+/// "sprite NAME", then its corner and size on the page and its place around the pivot, all in pixels, its nine-slice
+/// borders and whether it is opaque.
+struct SpriteEntry {
+    std::string name;
+    Vec2 corner, pixels, topLeft, size;
+    std::array<float, 4> slice{};
+    bool opaque = false;
+};
+
+/// Hands on each "page FILE WIDTH HEIGHT" of an atlas and each sprite after it, in order. False when it is malformed.
+template <class OnPage, class OnSprite>
+bool parseAtlas(const std::string& text, OnPage onPage, OnSprite onSprite) {
+    std::istringstream in(text);
+    bool onAPage = false;
+    for (std::string kind; in >> kind;) {
+        if (kind == "page") {
+            AtlasPage page;
+            if (!(in >> page.file >> page.size.x >> page.size.y) || !pageSizes.contains(page.size)) return false;
+            onPage(std::move(page));
+            onAPage = true;
+        } else if (kind == "sprite" && onAPage) {
+            SpriteEntry sprite;
+            in >> sprite.name >> sprite.corner.x >> sprite.corner.y >> sprite.pixels.x >> sprite.pixels.y >>
+                sprite.topLeft.x >> sprite.topLeft.y >> sprite.size.x >> sprite.size.y;
+            for (float& border : sprite.slice) in >> border;
+            if (!(in >> sprite.opaque)) return false;
+            onSprite(sprite);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 class Library {
 public:
     Library() {
@@ -32,14 +66,13 @@ public:
     void read(const fs::path& file) {
         const auto text = readFile(file);
         if (!text) throw Error("the atlas {} is missing", file.string());
-        std::istringstream in(*text);
         const AtlasPage* page = nullptr;
-        for (std::string kind, name; in >> kind >> name;) {
-            if (kind == "page") page = &readPage(in, file.parent_path() / fs::path(name).filename());
-            const bool known = kind == "page" || (kind == "sprite" && page && readSprite(in, name, *page));
-            if (!known || !in || !pageSizes.contains(page->size))
-                throw Error("the atlas {} is malformed", file.string());
-        }
+        const auto addPage = [&](AtlasPage read) {
+            read.file = (file.parent_path() / fs::path(read.file).filename()).string();
+            page = &pages.emplace_back(std::move(read));
+        };
+        if (!parseAtlas(*text, addPage, [&](const SpriteEntry& sprite) { add(sprite, *page); }))
+            throw Error("the atlas {} is malformed", file.string());
     }
 
     const SpriteFrame* find(std::string_view name) const {
@@ -48,26 +81,14 @@ public:
     }
 
 private:
-    const AtlasPage& readPage(std::istream& in, const fs::path& picture) {
-        Vec2 size;
-        in >> size.x >> size.y;
-        return pages.emplace_back(picture.string(), size);
-    }
-
-    bool readSprite(std::istream& in, const std::string& name, const AtlasPage& page) {
-        SpriteFrame frame{name, &page};
-        Vec2 corner, pixels, topLeft, size;
-        in >> corner.x >> corner.y >> pixels.x >> pixels.y >> topLeft.x >> topLeft.y >> size.x >> size.y;
-        for (float& border : frame.slice) in >> border;
-        if (!(in >> frame.opaque)) return false;
-        if (find(name)) return true;
-
+    void add(const SpriteEntry& sprite, const AtlasPage& page) {
+        if (find(sprite.name)) return;
+        const auto& [name, corner, pixels, topLeft, size, slice, opaque] = sprite;
         const Vec2 texel{1 / page.size.x, 1 / page.size.y};
-        frame.uv = {Vec2{corner.x, corner.y + pixels.y} * texel, Vec2{corner.x + pixels.x, corner.y} * texel};
-        frame.bounds = {{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}};
-        const SpriteFrame& kept = frames.emplace_back(std::move(frame));
+        const Rect uv{Vec2{corner.x, corner.y + pixels.y} * texel, Vec2{corner.x + pixels.x, corner.y} * texel};
+        const Rect bounds{{topLeft.x, -topLeft.y - size.y}, {topLeft.x + size.x, -topLeft.y}};
+        const SpriteFrame& kept = frames.emplace_back(SpriteFrame{name, &page, uv, bounds, slice, opaque});
         byName.emplace(kept.name, &kept);
-        return true;
     }
 
     std::deque<AtlasPage> pages;
@@ -84,6 +105,13 @@ Library& library() {
 
 void loadAtlas(const fs::path& file) {
     library().read(file);
+}
+
+std::vector<AtlasPage> pagesOf(const std::string& atlas) {
+    std::vector<AtlasPage> pages;
+    const auto addPage = [&pages](AtlasPage page) { pages.push_back(std::move(page)); };
+    if (!parseAtlas(atlas, addPage, [](const SpriteEntry&) {})) throw Error("an atlas is malformed");
+    return pages;
 }
 
 Sprite::Sprite(std::string_view name) : frame(name.empty() ? nullptr : library().find(name)) {

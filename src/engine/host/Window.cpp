@@ -19,9 +19,30 @@ double secondsNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+/// Wayland is found through the runtime folder, unless its display is named by a full path. Without either, its
+/// library only prints a complaint of its own.
+bool mayReachWayland() {
+    const char* folder = SDL_getenv("XDG_RUNTIME_DIR");
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return (folder && *folder == '/') || (display && *display == '/');
+}
+
+/// SDL tries its drivers in turn; where Wayland cannot be reached, they are tried in the same order without it. The
+/// last three only start when they are named, and show nothing.
+bool startSomeDriver() {
+    if (SDL_getenv("SDL_VIDEODRIVER") || mayReachWayland()) return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const std::string_view name = SDL_GetVideoDriver(i);
+        if (name == "wayland" || name == "offscreen" || name == "dummy" || name == "evdev") continue;
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, name.data());
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    return false;
+}
+
 /// Left to itself, SDL falls back on a driver that shows nothing.
 void startVideo() {
-    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool started = startSomeDriver();
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     const bool unseen = (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
     if (!started || unseen) throw Error("there is no display to open a window on");

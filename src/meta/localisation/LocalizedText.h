@@ -15,7 +15,6 @@ public:
     void showText();
     /// Translates the key again, as after a change of language.
     void changeText();
-    const std::string& currentKey() const { return key; }
 
     void onCreate() override;
     void onEnable() override { changeText(); }

@@ -1,5 +1,7 @@
 #include "meta/menu/SmallComponents.h"
 
+#include "core/screens/Dialog.h"
+#include "core/screens/SoundManager.h"
 #include "services/Tallyvane.h"
 
 namespace saltmarrow {
@@ -51,6 +53,18 @@ void FPSDisplay::onUpdate(float) {
     constexpr float smoothing = 0.1F;
     deltaTime = mix(deltaTime, gameClock().realFrameSeconds(), smoothing);
     if (deltaTime > 0) node().label().text = fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime);
+}
+
+void ComingUpThings::tapOnOpenPage() {
+    SoundManager::buttonSound();
+    if (animatorToOFF) animatorToOFF->setEnabled(false);
+    pageToOpen->open({1.1F, 0.2F, 1, 0.2F});
+}
+
+void ComingUpThings::clickOnCrossButtonOfPage() {
+    SoundManager::popUpSound();
+    SoundManager::buttonSound();
+    pageToOpen->close({1.1F, 0.2F, 0.3F, 0.2F});
 }
 
 } // namespace saltmarrow

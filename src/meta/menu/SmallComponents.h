@@ -5,6 +5,8 @@
 
 namespace saltmarrow {
 
+class Dialog;
+
 class OnEnableDisable : public Component {
 public:
     std::function<void()> OnEnableAction = [] {};
@@ -81,6 +83,17 @@ public:
 
 private:
     float deltaTime = 0;
+};
+
+/// The page about what is still to come, at the end of the road.
+class ComingUpThings : public Component {
+public:
+    Link<Dialog> pageToOpen;
+    /// Draws the eye until the page has been opened; may be absent.
+    Link<Animation> animatorToOFF;
+
+    void tapOnOpenPage();
+    void clickOnCrossButtonOfPage();
 };
 
 } // namespace saltmarrow

@@ -2,7 +2,7 @@
 
 #include "core/map/Level.h"
 #include "core/map/LevelManager.h"
-#include "meta/menu/MainMenu.h"
+#include "meta/menu/SmallComponents.h"
 #include "scenes/menu/MapPlan.h"
 #include "scenes/menu/Scenery.h"
 

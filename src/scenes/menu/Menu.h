@@ -48,8 +48,9 @@ struct Menu {
     /// Places of the same size for offers, counted leftwards in the sky under the top right corner.
     static constexpr Vec2 offerPlace(int index) { return {872 - 156 * index, 330}; }
 
-    kit::Action shows(Popup popup) const { return kit::calls(popups, &MapPopups::show, popup); }
-    kit::Action closes(Popup popup) const { return kit::calls(popups, &MapPopups::close, popup); }
+    /// The popup's operation by name, for a button to call.
+    kit::Action shows(Popup popup) const;
+    kit::Action closes(Popup popup) const;
     /// Builds the dialog that MapPopups shows as `popup`, at its scale and with its cross, and returns its content.
     Node& addPopup(Popup popup, kit::DialogLook look) const;
     /// Makes a node, which has to be a tap target, the button of a level.

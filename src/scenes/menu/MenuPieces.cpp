@@ -10,6 +10,16 @@ namespace saltmarrow {
 
 using namespace kit;
 
+Action Menu::shows(Popup popup) const {
+    const MapPopups::Operation open = MapPopups::operationsOf(popup).open;
+    if (!open) throw Error("no button opens that popup, which needs a message");
+    return calls(popups, open);
+}
+
+Action Menu::closes(Popup popup) const {
+    return calls(popups, MapPopups::operationsOf(popup).close);
+}
+
 Node& Menu::addPopup(Popup popup, DialogLook look) const {
     const bool isAlert = popup == Popup::Information || popup == Popup::NoJobAvailable;
     look.restScale = MapPopups::restScaleOf(popup);

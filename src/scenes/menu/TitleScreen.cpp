@@ -5,6 +5,7 @@
 #include "meta/menu/MainMenu.h"
 #include "meta/menu/MainMenuUI.h"
 #include "meta/menu/SettingsMenu.h"
+#include "meta/menu/WorldCards.h"
 #include "platform/ServiceSettings.h"
 #include "services/AdsUtility.h"
 #include "services/consent/Consent.h"

@@ -1,3 +1,4 @@
+#include "engine/assets/Atlases.h"
 #include "meta/downloads/Bundle.h"
 #include "platform/BundleFormat.h"
 #include "platform/HttpFetch.h"

@@ -6,6 +6,7 @@
 #include "meta/menu/MainMenuUI.h"
 #include "meta/menu/SettingsMenu.h"
 #include "meta/menu/SmallComponents.h"
+#include "meta/menu/WorldCards.h"
 #include "scenes/menu/SpareScreens.h"
 
 namespace saltmarrow {
