@@ -90,7 +90,7 @@ Node& addRestaurant(Node& parent, int world, Vec2 at, float scale = 1);
 /// As a key.
 std::string_view nameOfWorld(int world);
 /// A card with the restaurant, name and levels of a world.
-Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick);
+Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick, Vec2 size = {330, 400});
 /// A round button with a caption under it.
 Button& addCaptionedButton(Node& parent, std::string name, std::string_view caption, Sprite glyph, kit::Tone tone,
                            Vec2 at, kit::Action onClick);
