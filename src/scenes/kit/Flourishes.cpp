@@ -72,6 +72,16 @@ Node& addPointingHand(Node& parent, Vec2 at) {
     return hand;
 }
 
+Node& addHandFromRight(Node& parent, Vec2 at) {
+    // Mirrored, so that the thumb is uppermost and the wrist drops away from the words; the picture leans 28 degrees.
+    constexpr float size = 0.6F, turn = 118;
+    Node& holder = parent.addChild("SideHand", at);
+    holder.scale = {-size, size};
+    holder.rotation = turn;
+    addPointingHand(holder, {});
+    return holder;
+}
+
 void showToast(std::string text) {
     constexpr float shownAt = 380, hiddenAt = 640, readingSeconds = 3;
     if (Node* last = scenes().world().find("Toast")) last->destroy();

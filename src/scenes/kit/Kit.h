@@ -124,8 +124,10 @@ Node& addConfettiBurst(Node& parent, Vec2 at, Spread direction = {30, 150});
 Node& addConfettiRain(Node& parent);
 /// Makes a node breathe, to draw the eye.
 Node& addPulse(Node& node, float size = 1.06F);
-/// A hand that keeps tapping at `at`.
+/// A hand that keeps tapping at `at`, its wrist below and to the right.
 Node& addPointingHand(Node& parent, Vec2 at);
+/// The same hand lying on its side, the wrist to the right: for something with words under it.
+Node& addHandFromRight(Node& parent, Vec2 at);
 
 /// Shows a line, already translated, over every scene for a few seconds. It takes no taps.
 void showToast(std::string text);

@@ -73,8 +73,10 @@ void addLoader() {
 }
 
 void addLoaderButton(Menu& menu) {
+    // In the corner opposite the cross, clear of the hints over the track of stars.
     Node& content = *menu.boostRow->parent();
-    addRoundButton(content, "Update", "downloads/arrow", Tone::Blue, {-510, 312}, [screens = Link(menu.targetScreens)] {
+    const Vec2 corner = content.find("Panel")->image().bounds().max * Vec2{-1, 1} + Vec2{34, -34};
+    addRoundButton(content, "Update", "downloads/arrow", Tone::Blue, corner, [screens = Link(menu.targetScreens)] {
         screens->hideTargetScreen();
         AssetsLoadingScript::instance->LoadDLCButton();
     });

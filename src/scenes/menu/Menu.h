@@ -42,6 +42,10 @@ struct Menu {
 
     /// A strip of the target screen, 1080 x 170 around its origin, for the boosts.
     Link<Node> boostRow{};
+    /// Boost buttons stand this far apart in the row, the first at -1.5 spacings.
+    static constexpr float boostSpacing = 268;
+    /// Where a hand that points at a boost's icon has its fingertip, from the middle of the boost's button.
+    static constexpr Vec2 boostHandTip{48, 18};
 
     /// Places on `mapButtons` for the shop and the rewards, 150 wide, counted leftwards from the bottom right corner.
     static constexpr Vec2 rewardPlace(int index) { return {872 - 156 * index, -456}; }
@@ -87,7 +91,7 @@ Node& addRestaurant(Node& parent, int world, Vec2 at, float scale = 1);
 /// As a key.
 std::string_view nameOfWorld(int world);
 /// A card with the restaurant, name and levels of a world.
-Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick);
+Button& addWorldCard(Node& parent, int world, Vec2 at, kit::Action onClick, Vec2 size = {330, 400});
 /// A round button with a caption under it.
 Button& addCaptionedButton(Node& parent, std::string name, std::string_view caption, Sprite glyph, kit::Tone tone,
                            Vec2 at, kit::Action onClick);

@@ -45,14 +45,16 @@ std::string_view nameOfWorld(int world) {
     return names.at(static_cast<std::size_t>(world - 1));
 }
 
-Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick) {
+Button& addWorldCard(Node& parent, int world, Vec2 at, Action onClick, Vec2 size) {
+    // The beach fills the top of the card; the restaurant stands on its sand, the words go under it.
+    constexpr float fullHeight = 256, margin = 12, top = 14;
     const auto index = static_cast<std::size_t>(world - 1);
-    constexpr Vec2 size{330, 400};
+    const float viewHeight = size.y - 144, viewBottom = size.y / 2 - top - viewHeight, share = viewHeight / fullHeight;
     Node& card = addPanel(parent, "ui/card", at, size, fmt::format("World {}", world)).setTapArea(size);
-    addBeachView(card, {0, 58}, {306, 256});
-    addRestaurant(card, world, {0, -44}, 0.48F);
-    addText(card, nameOfWorld(world), {0, -104}, body({280, 64}, 30));
-    Label& levels = addValue(card, "Levels", {0, -154}, {26, {290, 36}, palette::teal});
+    addBeachView(card, {0, viewBottom + viewHeight / 2}, {size.x - 2 * margin, viewHeight});
+    addRestaurant(card, world, {0, viewBottom + 26 * share}, 0.48F * share);
+    addText(card, nameOfWorld(world), {0, viewBottom - 34}, body({size.x - 40, 56}, 30));
+    Label& levels = addValue(card, "Levels", {0, -size.y / 2 + 46}, {26, {size.x - 30, 36}, palette::teal});
     setText(levels, "Levels {0} - {1}", worldTable[index].firstLevel, worldTable[index].lastLevel);
     return card.add<Button>(std::move(onClick));
 }

@@ -57,10 +57,13 @@ void addProp(Node& stretch, const MapPlan::Prop& prop) {
 } // namespace
 
 ScrollView& addScenery(Node& parent) {
-    Distance& distance = addSky(parent);
+    // Lifted, so that the stars under the lowest stones clear the buttons along the bottom.
+    constexpr float lift = 40;
+    Node& land = parent.addChild("Land", {0, lift});
+    Distance& distance = addSky(land);
     const Rect extent{canvasRect.min - Vec2{leadIn, 0},
                       canvasRect.max + stretchCentre(stretchCount - 1) + Vec2{leadOut, 0}};
-    ScrollView& view = ScrollView::addTo(parent.addChild("Road"), canvasSize, extent);
+    ScrollView& view = ScrollView::addTo(land.addChild("Road"), canvasSize, extent);
     distance.content = view.content;
     Node& ground = view.content->addChild("Ground");
     Node& props = view.content->addChild("Scenery");

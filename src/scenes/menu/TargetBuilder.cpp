@@ -87,7 +87,8 @@ void addHints(TargetScreens& screens, Node& content) {
     // The chef is the one who gives these two.
     for (const Link<Node>& advice : {screens.targetScreenTutorial, screens.targetScreenBoostTutorial})
         addTail(*advice, 390);
-    screens.arrows = addPointingHand(*screens.targetScreenBoostTutorial, Vec2{-380, boostY} - place);
+    const Vec2 firstBoost{-1.5F * Menu::boostSpacing, boostY};
+    screens.arrows = addHandFromRight(*screens.targetScreenBoostTutorial, firstBoost + Menu::boostHandTip - place);
     // Last, so that what the player asks for shows over any advice.
     screens.card->targetExplanation = addHint(content, "TargetHint", {}, place, width);
     screens.targetContent = screens.card->targetExplanation->node().parent();

@@ -15,6 +15,11 @@ namespace saltmarrow {
 using namespace kit;
 
 namespace {
+/// The shelf of worlds keeps to the left of the picture's diner.
+constexpr Vec2 cardSize{280, 330}, shelfSize{4 * 290 + 30, cardSize.y + 44}, shelfPlace{-340, -340};
+constexpr float cardSpacing = 290;
+constexpr Vec2 playPlace{0, -40};
+
 void addSettingsFan(Menu& menu) {
     constexpr Vec2 corner{884, 470};
     SettingsMenu& settings = menu.settings;
@@ -39,13 +44,17 @@ void addSettingsFan(Menu& menu) {
 void addWorldCards(Menu& menu) {
     auto& worlds = menu.controllers.add<ActiveNewWorld>();
     worlds.mainMenu = menu.mainMenu;
-    addPanel(menu.title, "ui/panel", {0, -345}, {1420, 500}, "WorldShelf");
+    addPanel(menu.title, "ui/panel", shelfPlace, shelfSize, "WorldShelf");
     for (int world = 1; world <= std::ssize(worldTable); ++world) {
-        Button& button = addWorldCard(menu.title, world, {330 * world - 825, -328}, {});
-        auto& card = button.node().setScale(0.93F).add<NewWorld>();
+        const Vec2 at = shelfPlace + Vec2{cardSpacing * (static_cast<float>(world) - 2.5F), 4};
+        Button& button = addWorldCard(menu.title, world, at, {}, cardSize);
+        auto& card = button.node().add<NewWorld>();
         card.worldNumber = world - 1;
         button.onClick = calls(worlds, &ActiveNewWorld::loadWorld, Link(card));
-        worlds.worlds.emplace_back(button.node().addImage("map/pin", {124, 120}, "LastOpened").setScale(0.8F).hide());
+        worlds.worlds.emplace_back(button.node()
+                                       .addImage("map/pin", {cardSize.x / 2 - 16, cardSize.y / 2 - 44}, "LastOpened")
+                                       .setScale(0.8F)
+                                       .hide());
     }
 }
 } // namespace
@@ -59,16 +68,16 @@ Node& addTitlePicture(Node& parent, std::string name) {
 void addTitleScreen(Menu& menu) {
     Node& logo = *addTitlePicture(menu.title, "Picture").find("Logo");
     logo.setScale(0.8F).position.y = 232;
-    addShine(addButton(menu.title, {.name = "Play", .text = "Play", .icon = "ui/play", .at = {0, -10}, .width = 440},
+    addShine(addButton(menu.title, {.name = "Play", .text = "Play", .icon = "ui/play", .at = playPlace, .width = 440},
                        calls(menu.mainMenu, &MainMenu::clickOnPlayButton)));
     addWorldCards(menu);
-    addCaptionedButton(menu.title, "FreeCoins", "Free coins", "ui/video", Tone::Gold, {-860, -420},
+    addCaptionedButton(menu.title, "FreeCoins", "Free coins", "ui/video", Tone::Gold, {870, -400},
                        menu.shows(Popup::RewardedConfirm));
     addLinkButton(menu.title, "social",
                   {.name = "ContactUs", .text = "Follow us", .tone = Tone::Blue, .at = {-770, 330}},
                   SettingsMenu::ContactUsClicked);
     addLinkButton(menu.title, "terms", {.name = "Terms", .text = "Terms", .tone = Tone::Blue, .at = {-770, 190}});
-    menu.ui.gameVersion = addValue(menu.title, "Version", {850, -505}, bold({190, 40}, 26));
+    menu.ui.gameVersion = addValue(menu.title, "Version", {850, -512}, bold({190, 40}, 26));
     addSettingsFan(menu);
 }
 

@@ -85,12 +85,10 @@ Boosts& addBoostButton(Node& row, const BoostKind& kind, const BoostLook& look, 
     return boost;
 }
 
-/// Beside the row, not in it, so that the buttons below do not cover it.
+/// Beside the row, not in it, so that the buttons below do not cover it; from the side, so that it hides no caption.
 Node& addHandOver(const Node& button) {
     const Node& row = *button.parent();
-    Node& hand = row.parent()->addChild("BoostHand", row.position + button.position + Vec2{34, 14}).setScale(0.7F);
-    addPointingHand(hand, {});
-    return hand.hide();
+    return addHandFromRight(*row.parent(), row.position + button.position + Menu::boostHandTip).hide();
 }
 
 Node& addAutoServeFace(Node& parent, std::string name, const Action& onClick) {
@@ -115,11 +113,10 @@ Node& addFreeOffer(Node& parent, const Action& onClick) {
 } // namespace
 
 void addBoosts(Menu& menu) {
-    constexpr float spacing = 268;
     auto& manager = menu.controllers.add<BoostsManager>();
     manager.levelManager = menu.levelManager;
     for (int place = 0; const BoostKind& kind : boostKinds()) {
-        Boosts& boost = addBoostButton(*menu.boostRow, kind, boostLooks[place], spacing * (place - 1.5F));
+        Boosts& boost = addBoostButton(*menu.boostRow, kind, boostLooks[place], Menu::boostSpacing * (place - 1.5F));
         boost.boostsManager = manager;
         if (place++ == 0)
             boost.targetScreenBoostTutorial = menu.targetScreens.targetScreenBoostTutorial;

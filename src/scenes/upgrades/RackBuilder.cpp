@@ -105,11 +105,13 @@ void addCabinet(Node& parent, UpgradeItemsManager& manager, Counter counter, flo
         cabinet.addImage("rack/plant", middleOf(shelfCount - 1, columns - 1) + Vec2{0, standY});
 }
 
+/// A hand on the item's picture, and a bubble over the pictures beside it, where it hides no name and no price.
 Node& addBuyHint(Node& rack, const char* name, const char* item, std::string_view key) {
+    constexpr float bubbleWidth = 640, bubbleY = 12;
     const Node& card = *rack.find(item);
     Node& hint = card.parent()->addChild(name, card.position).hide();
-    addHint(hint, "Bubble", key, {250, -212}, 720).node().parent()->show();
-    addPointingHand(hint, {30, 40});
+    addHint(hint, "Bubble", key, {slot.x / 2 + 20 + bubbleWidth / 2, bubbleY}, bubbleWidth).node().parent()->show();
+    addPointingHand(hint.addChild("Hand", {20, 50}).setScale(0.8F), {});
     return hint;
 }
 
