@@ -3,10 +3,25 @@
 #include "playtest/bench/Bench.h"
 #include "playtest/real/RealGame.h"
 
+#include <algorithm>
+#include <thread>
+
 namespace saltmarrow::bench {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// The machine that the build time is promised for.
+constexpr unsigned buildCores = 8;
+
+/// A build of that target held to the first `buildCores` processors, or to all of them on a smaller machine.
+void buildOnFewCores(const std::string& folder, std::vector<std::string> target) {
+    const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 1U, buildCores);
+    std::vector<std::string> command{"taskset", "--cpu-list", fmt::format("0-{}", cores - 1), "cmake", "--build",
+                                     folder,    "--parallel", std::to_string(cores)};
+    command.insert(command.end(), target.begin(), target.end());
+    Process(std::move(command)).finish();
+}
 
 double millisecondsToFirstFrame(std::vector<std::string> command) {
     Stopwatch watch;
@@ -47,11 +62,11 @@ Figures measureCleanBuild(const Session::Options& options) {
     Stopwatch watch;
     Process({"cmake", "-S", SALTMARROW_SOURCE, "-B", options.dataFolder, "--preset", "release", "-DCCACHE=OFF"})
         .finish();
-    Process({"cmake", "--build", options.dataFolder, "--target", "saltmarrow"}).finish();
+    buildOnFewCores(options.dataFolder, {"--target", "saltmarrow"});
     const double game = watch.lap();
-    Process({"cmake", "--build", options.dataFolder}).finish();
-    return {{"clean build of the game", "s", game, 180},
-            {"clean build with tools and tests", "s", game + watch.lap(), 180}};
+    buildOnFewCores(options.dataFolder, {});
+    return {{fmt::format("clean build of the game on {} cores", buildCores), "s", game, 180},
+            {fmt::format("clean build with tools and tests on {} cores", buildCores), "s", game + watch.lap(), 180}};
 }
 
 } // namespace saltmarrow::bench
