@@ -45,7 +45,7 @@ void addBody(Customer& customer, const std::string& character) {
 /// A short order gets a short bubble, which leaves more of the room in view.
 void fitBubble(Customer& customer, std::size_t dishes) {
     constexpr float heights[maxDishesPerOrder + 1] = {216, 216, 336, 416};
-    constexpr Vec2 dishMargin{8, 10};
+    constexpr Vec2 dishMargin{16, 18};
     constexpr float paperWidth = 246, barLane = 30, barMargin = 24;
     const float height = heights[std::min<std::size_t>(dishes, maxDishesPerOrder)];
 
