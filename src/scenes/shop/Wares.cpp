@@ -30,10 +30,10 @@ const GoodLook& lookOf(Good good) {
     static constexpr std::array<GoodLook, 7> looks{{{"ui/coin", "Coins"},
                                                     {"ui/gem", "Gems"},
                                                     {"ui/ticket", "Tickets"},
-                                                    {"ui/boost-no-burn", "No Burn"},
-                                                    {"ui/boost-happy", "Happy Customers"},
-                                                    {"ui/boost-instant", "Instant Cook"},
-                                                    {"ui/boost-double-coins", "Double Coins"}}};
+                                                    {"ui/boost-no-burn", "No burn"},
+                                                    {"ui/boost-happy", "Happy guests"},
+                                                    {"ui/boost-instant", "Instant cook"},
+                                                    {"ui/boost-double-coins", "Double coins"}}};
     return looks[static_cast<std::size_t>(good)];
 }
 

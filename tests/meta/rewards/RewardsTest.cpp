@@ -116,10 +116,10 @@ TEST_F(FreeRewards, GiftsAreCurrencyAndABoostByTurns) {
     const std::map<std::string, Gain> gifts{{"250 Coins", {250}},
                                             {"10 Gems", {.gems = 10}},
                                             {"x1 Tickets", {.tickets = 1}},
-                                            {"x1 No Burn", {.noBurn = 1}},
-                                            {"x1 Happy Customers", {.happy = 1}},
-                                            {"x1 Instant Cook", {.instant = 1}},
-                                            {"x1 Double Coins", {.doubleCoins = 1}}};
+                                            {"x1 No burn", {.noBurn = 1}},
+                                            {"x1 Happy guests", {.happy = 1}},
+                                            {"x1 Instant cook", {.instant = 1}},
+                                            {"x1 Double coins", {.doubleCoins = 1}}};
     std::set<std::string> giftsSeen;
     arrive();
     for (int level = 32; level < 100 && giftsSeen.size() < gifts.size(); ++level) {

@@ -96,10 +96,10 @@ using ShopCounter = WalletFixture;
 
 TEST_F(ShopCounter, SellsABoostForExactlyItsPriceAndSendsThePoorToTheGems) {
     arrive();
-    const std::pair<const char*, Gain> boosts[] = {{"No Burn/Buy", {.gems = -25, .noBurn = 1}},
-                                                   {"Happy Customers/Buy", {.gems = -30, .happy = 1}},
-                                                   {"Instant Cook/Buy", {.gems = -27, .instant = 1}},
-                                                   {"Double Coins/Buy", {.gems = -35, .doubleCoins = 1}}};
+    const std::pair<const char*, Gain> boosts[] = {{"No burn/Buy", {.gems = -25, .noBurn = 1}},
+                                                   {"Happy guests/Buy", {.gems = -30, .happy = 1}},
+                                                   {"Instant cook/Buy", {.gems = -27, .instant = 1}},
+                                                   {"Double coins/Buy", {.gems = -35, .doubleCoins = 1}}};
     tap({"Shop"});
     for (const auto& [button, trade] : boosts) {
         gems.add(-trade.gems - 1 - gems.get());
