@@ -83,29 +83,37 @@ void SpinWheel::RewardedVideoComplete() {
 
 void SpinWheel::clickOnSpinbutton() {
     if (std::exchange(spinning, true)) return;
-    for (const Link<Node>& button : {freeSpinButton, videoSpinButton, CloseBtn}) button->hide();
+    hideButtons();
     run(SpinTheWheel());
+}
+
+void SpinWheel::hideButtons() {
+    for (const Link<Node>& button : {freeSpinButton, videoSpinButton, CloseBtn}) button->hide();
+}
+
+void SpinWheel::offerClaim() {
+    claimRewardDialogue->open(prizePop);
+    SoundManager::popUpSound();
 }
 
 Routine SpinWheel::SpinTheWheel() {
     const auto randomTime = static_cast<float>(rng().range(shortestSpin, longestSpin + 1));
     const float speed = -180 / rng().between(quickestHalfTurn, slowestHalfTurn);
     const float steadySeconds = randomTime - coastingSeconds;
-    // Known now, so that a game left before the claim still owes the prize.
-    const float stopsAt = spin->rotation + speed * steadySeconds + speed * coastingSeconds / 2;
-    store().setInt(prizeWaitingKey, static_cast<int>(segmentAt(stopsAt)));
     // Easing out over half the distance sets off at the same speed, so the wheel slows without a jerk.
+    const float steadyTurn = speed * steadySeconds, coastingTurn = speed * coastingSeconds / 2;
+    // Known now, so that a game left before the claim still owes the prize.
+    store().setInt(prizeWaitingKey, static_cast<int>(segmentAt(spin->rotation + steadyTurn + coastingTurn)));
     tween(spin)
-        .rotateBy(speed * steadySeconds, steadySeconds, Ease::Linear)
-        .rotateBy(speed * coastingSeconds / 2, coastingSeconds, Ease::OutQuad);
+        .rotateBy(steadyTurn, steadySeconds, Ease::Linear)
+        .rotateBy(coastingTurn, coastingSeconds, Ease::OutQuad);
     Handle ticking = run(playSound());
     co_await seconds(randomTime);
 
     ticking.stop();
     SoundManager::spinStopedSound();
     co_await seconds(0.5);
-    claimRewardDialogue->open(prizePop);
-    SoundManager::popUpSound();
+    offerClaim();
 }
 
 Routine SpinWheel::playSound() {
@@ -124,10 +132,9 @@ void SpinWheel::resumeSpin() {
     }
     dailySpin->open(opening);
     spin->rotation = static_cast<float>(segment) * anglePerItem;
-    for (const Link<Node>& button : {freeSpinButton, videoSpinButton, CloseBtn}) button->hide();
+    hideButtons();
     spinning = true;
-    claimRewardDialogue->open(prizePop);
-    SoundManager::popUpSound();
+    offerClaim();
 }
 
 std::size_t SpinWheel::segmentAt(float degrees) {

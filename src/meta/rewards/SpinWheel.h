@@ -58,6 +58,9 @@ public:
 private:
     void schedualSpin();
     void clickOnSpinbutton();
+    void hideButtons();
+    /// The prize dialog, over the wheel as it stopped.
+    void offerClaim();
     Routine SpinTheWheel();
     Routine playSound();
     /// Brings back the wheel as it stopped, with its prize to claim.
