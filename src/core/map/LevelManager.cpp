@@ -130,7 +130,8 @@ void LevelManager::changeScrollValue(const LevelStone& stone) {
 }
 
 Routine LevelManager::changeValueOfScroll(Vec2 place) {
-    co_await seconds(1);
+    constexpr float secondsBeforeSecondLook = 1;
+    co_await seconds(secondsBeforeSecondLook);
     // The player's hand wins over this second look.
     if (!scrolView->isMovedByHand()) scrolView->centreOn(place);
 }

@@ -42,7 +42,8 @@ std::optional<std::string> OfferManager::LoadAndStorDataToDevice() {
 }
 
 void OfferManager::LoadAchievementsData() {
-    parse(readFile(offerFile()), offerFile().string());
+    const std::filesystem::path file = offerFile();
+    parse(readFile(file), file.string());
 }
 
 void OfferManager::parse(const std::optional<std::string>& dataAsJson, std::string_view name) {

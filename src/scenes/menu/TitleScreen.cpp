@@ -16,8 +16,8 @@ using namespace kit;
 
 namespace {
 /// The shelf of worlds keeps to the left of the picture's diner.
-constexpr Vec2 cardSize{280, 330}, shelfSize{4 * 290 + 30, cardSize.y + 44}, shelfPlace{-340, -340};
 constexpr float cardSpacing = 290;
+constexpr Vec2 cardSize{280, 330}, shelfSize{4 * cardSpacing + 30, cardSize.y + 44}, shelfPlace{-340, -340};
 constexpr Vec2 playPlace{0, -40};
 
 void addSettingsFan(Menu& menu) {

@@ -26,7 +26,7 @@ void buildOnFewCores(const std::string& folder, std::vector<std::string> target)
 double millisecondsToFirstFrame(std::vector<std::string> command) {
     Stopwatch watch;
     Process program(std::move(command));
-    program.awaitLine(RealGame::firstFrame, "saltmarrow: fatal: ");
+    program.awaitLine(RealGame::firstFrame, RealGame::fatal);
     return watch.lap() * 1000;
 }
 

@@ -33,7 +33,7 @@ RealGame::RealGame(const VirtualDisplay& display, const std::filesystem::path& d
       game({"env", "-u", "WAYLAND_DISPLAY", onDisplay, "SDL_AUDIODRIVER=dummy", "SALTMARROW_ASSETS=" + assets.string(),
             Process::besideThisOne("saltmarrow"), "--verbose", "--data-dir", dataFolder}) {
     // The game then waits for its message to be read, which nobody here would.
-    game.awaitLine(firstFrame, "saltmarrow: fatal: ");
+    game.awaitLine(firstFrame, fatal);
     started = std::chrono::steady_clock::now();
     Process({"env", onDisplay, "xdotool", "search", "--name", "Saltmarrow", "windowmove", "0", "0", "windowsize",
              whole(size.x), whole(size.y)})

@@ -21,6 +21,8 @@ class RealGame {
 public:
     /// What the game and the benchmark's empty window print when they are up.
     static constexpr const char* firstFrame = "The first frame is on screen";
+    /// How the game begins the line that tells why it had to stop.
+    static constexpr const char* fatal = "saltmarrow: fatal: ";
 
     /// Returns once the first frame is on screen.
     RealGame(const VirtualDisplay& display, const std::filesystem::path& dataFolder, Vec2 size,
