@@ -134,6 +134,29 @@ TEST_F(Time, ScaleZeroFreezesTheGameButNotTapsOrRealTime) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Time, AShakeOrPunchIsPacedByItsEase) {
+    // Unpaced, both swing back past where they began within a quarter of a second; eased in, they are still going out.
+    using Wobble = Tween& (Tween::*)(Vec2, float, Ease);
+    for (const auto& [name, wobble] :
+         {std::pair<const char*, Wobble>{"shake", &Tween::shake}, {"punch", &Tween::punch}}) {
+        for (const auto& [ease, swingsBack] : {std::pair{Ease::Linear, true}, std::pair{Ease::InCubic, false}}) {
+            SCOPED_TRACE(fmt::format("{} {}", name, swingsBack ? "unpaced" : "eased in"));
+            Component& owner = actor();
+            Tween started = owner.tween();
+            (started.*wobble)({10, 10}, 1, ease);
+            bool out = false, back = false;
+            game.afterFrame = [&, &x = owner.node().position.x] {
+                out |= x > 0;
+                back |= x < 0;
+            };
+            game.advance(0.25);
+            game.afterFrame = nullptr;
+            EXPECT_TRUE(out);
+            EXPECT_EQ(back, swingsBack);
+        }
+    }
+}
+
 TEST_F(Time, ALongStallIsClamped) {
     game.runtime().step(30);
     EXPECT_DOUBLE_EQ(gameClock().gameSeconds(), Runtime::longestFrame);

@@ -42,29 +42,32 @@ void Combo::endCombo() {
 }
 
 void Combo::showFloater(std::size_t number, const Node& customer) {
-    Node* floater = customer.find(floaterNames[number]);
-    if (!floater) return;
+    Node* found = customer.find(floaterNames[number]);
+    if (!found) return;
     if (number == lastFloater && std::exchange(isCombo5Working, true)) return;
-    floaters[number] = floater;
-    run(floatUp(floater, number));
+    const FloaterTiming timing = floaterTimings[number];
+    Floater& floater = floaters[number];
+    floater.node = found;
+    floater.rest = found->position;
+    floater.flight = tween(found->show()).moveBy(end, leapSeconds).wait(timing.delay).moveBy(rise, timing.riseSeconds);
+    run(floatUp(number));
     SoundManager::playComboSounds(1, static_cast<int>(number));
 }
 
-Routine Combo::floatUp(Link<Node> floater, std::size_t number) {
-    const FloaterTiming timing = floaterTimings[number];
-    const Vec2 rest = floater->position;
-    Tween flight;
-    flight = tween(floater->show()).moveBy(end, leapSeconds).wait(timing.delay).moveBy(rise, timing.riseSeconds);
-    co_await seconds(timing.shownSeconds);
-
+// A step's floater is never up twice at once: its step comes once a combo, and the fifth waits for its own.
+Routine Combo::floatUp(std::size_t number) {
+    co_await seconds(floaterTimings[number].shownSeconds);
     if (number == lastFloater) isCombo5Working = false;
-    flight.kill();
-    if (floater) floater->hide().position = rest;
+    land(floaters[number]);
+}
+
+void Combo::land(Floater& floater) {
+    floater.flight.kill();
+    if (floater.node) floater.node->hide().position = floater.rest;
 }
 
 void Combo::DeactivateAllImages() {
-    for (const Link<Node>& floater : floaters)
-        if (floater) floater->destroy();
+    for (Floater& floater : floaters) land(floater);
 }
 
 } // namespace saltmarrow

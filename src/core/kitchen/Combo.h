@@ -20,18 +20,27 @@ public:
 
     void doComboOn(int coins, Node& parentPoint);
     int getComboCoins() const { return comboCoins; }
+    /// Takes down the floaters that are up. They belong to customers who come again, so they are put back, not lost.
     void DeactivateAllImages();
 
 private:
+    /// The last floater shown for a step, and where it rests on its customer.
+    struct Floater {
+        Link<Node> node;
+        Vec2 rest;
+        Tween flight;
+    };
+
     void endCombo();
     void showFloater(std::size_t number, const Node& customer);
-    Routine floatUp(Link<Node> floater, std::size_t number);
+    Routine floatUp(std::size_t number);
+    static void land(Floater& floater);
 
     int comboCounter = 0;
     int comboCoins = 0;
     bool isCombo5Working = false;
     Tween window;
-    std::array<Link<Node>, floaterNames.size()> floaters;
+    std::array<Floater, floaterNames.size()> floaters;
 };
 
 } // namespace saltmarrow

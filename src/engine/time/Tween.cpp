@@ -28,8 +28,8 @@ void addChange(const TaskPtr& task, float seconds, Ease ease, Channel channel, F
 
 /// A step that swings `field(node)` around its value, by `offset(progress)` dying away.
 template <class Field, class Offset>
-void addWobble(const TaskPtr& task, float seconds, Field field, Offset offset) {
-    addStep(task, seconds, Ease::Linear, Channel::Transform, [field, offset](Node& node) -> Apply {
+void addWobble(const TaskPtr& task, float seconds, Ease ease, Field field, Offset offset) {
+    addStep(task, seconds, ease, Channel::Transform, [field, offset](Node& node) -> Apply {
         return [field, offset, rest = field(node)](Node& n, float t) { field(n) = rest + offset(t) * (1 - t); };
     });
 }
@@ -143,21 +143,21 @@ Tween& Tween::rotateBy(float degrees, float seconds, Ease ease) {
     return *this;
 }
 
-Tween& Tween::shake(Vec2 amount, float seconds) {
+Tween& Tween::shake(Vec2 amount, float seconds, Ease ease) {
     // Two unrelated rates look random, and leave the game's dice alone.
-    addWobble(task, seconds, positionOf, [amount, seconds](float t) {
+    addWobble(task, seconds, ease, positionOf, [amount, seconds](float t) {
         return amount * Vec2{std::sin(t * seconds * 11 * fullTurn), std::sin(t * seconds * 14.3F * fullTurn)};
     });
     return *this;
 }
 
-Tween& Tween::punch(Vec2 amount, float seconds) {
-    addWobble(task, seconds, positionOf, [amount](float t) { return amount * spring(t); });
+Tween& Tween::punch(Vec2 amount, float seconds, Ease ease) {
+    addWobble(task, seconds, ease, positionOf, [amount](float t) { return amount * spring(t); });
     return *this;
 }
 
-Tween& Tween::punchScale(float amount, float seconds) {
-    addWobble(task, seconds, scaleOf, [amount](float t) { return Vec2{amount, amount} * spring(t); });
+Tween& Tween::punchScale(float amount, float seconds, Ease ease) {
+    addWobble(task, seconds, ease, scaleOf, [amount](float t) { return Vec2{amount, amount} * spring(t); });
     return *this;
 }
 

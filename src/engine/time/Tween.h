@@ -51,11 +51,11 @@ public:
     Tween& scale(float to, float seconds, Ease ease = usualEase) { return scale({to, to}, seconds, ease); }
     Tween& rotate(float degrees, float seconds, Ease ease = usualEase);
     Tween& rotateBy(float degrees, float seconds, Ease ease = usualEase);
-    /// Jitters by up to `amount` pixels, dying away, and ends where it began.
-    Tween& shake(Vec2 amount, float seconds);
+    /// Jitters by up to `amount` pixels, dying away, and ends where it began. The ease paces the whole jitter.
+    Tween& shake(Vec2 amount, float seconds, Ease ease = Ease::Linear);
     /// Springs out by `amount` pixels and settles where it began.
-    Tween& punch(Vec2 amount, float seconds);
-    Tween& punchScale(float amount, float seconds);
+    Tween& punch(Vec2 amount, float seconds, Ease ease = Ease::Linear);
+    Tween& punchScale(float amount, float seconds, Ease ease = Ease::Linear);
     /// The alpha of the node's own picture or text.
     Tween& fade(float alpha, float seconds, Ease ease = usualEase);
     /// The opacity of the node with everything below it.

@@ -138,7 +138,7 @@ constexpr AddOnRules allRules[] = {
      .route = {.plates = MandiPlate, .slot = PlateSlot::AdOn2, .needs = Route::Needs::BothParts, .catchesUp = true}},
     {.kind = AdOn4_5, .name = "AdOn4_5", .family = Vegitables, .nameOfItem = "shawarma/fries",
      .levelPrefix = unlockShawarmaFries, .price = Prices::PRICE_OF_SHAWARMA_FRIES,
-     .route = {.plates = FriesPlate}, .cueAfterCut = {"A3_3", 125}},
+     .route = {.plates = FriesPlate, .logOnPlate = "Yes Here"}, .cueAfterCut = {"A3_3", 125}},
 };
 // clang-format on
 

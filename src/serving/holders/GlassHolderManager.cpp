@@ -3,6 +3,8 @@
 #include "serving/holders/Glass.h"
 #include "stations/machines/Jug.h"
 
+#include <algorithm>
+
 namespace saltmarrow {
 
 std::vector<Glass*> GlassHolderManager::glassesOf(JugKind kind) const {
@@ -24,6 +26,9 @@ void GlassHolderManager::autoServePowerUpisActive() {
 
 void GlassHolderManager::serveReadyItems() {
     for (const auto& jug : jugs) jug->serveAutoGlassOfJug();
+    // The waffle irons, and the café's coffee jug, each end their pass with a debug line.
+    for (const JugKind kind : {JugKind::WafleJuicer, JugKind::CoffeeJuicer})
+        if (std::ranges::any_of(jugs, [kind](const auto& jug) { return jug->kind == kind; })) logDebug("Hello");
 }
 
 } // namespace saltmarrow

@@ -21,6 +21,7 @@ void HolderManager::placeOnTable(Product& item) {
         (*place)->placeOnPosition(item);
     } else if (traitsOf(kind).holder.group == HolderGroup::DessertHolderManager) {
         SoundManager::itemThrowSound();
+        logDebug("Hello");
         item.station->bringToFront();
         item.tween().moveWorld(trash->worldPosition(), flightToBinTime).destroy();
     } else {

@@ -34,10 +34,11 @@ Plate* PlateManager::plateFor(const Route& route) const {
 }
 
 bool PlateManager::place(const Portion& portion, const Route& route) {
+    if (route.logFirst) logDebug("{}", route.logFirst);
     Plate* plate = plateFor(route);
     if (!plate) return false;
     route.before.send(*this);
-    logDebug("{} coming inside", plate->node().name);
+    if (route.logOnPlate) logDebug(fmt::runtime(route.logOnPlate), plate->node().name);
     plate->placeItem(portion, route.slot);
     route.after.send(*this);
     return true;

@@ -33,7 +33,7 @@ constexpr Row<Food> fromStoves[] = {
     {Food::Bhaji, {.plates = PooriPlate, .slot = PlateSlot::Second}},
     {Food::Jalaibi, {.plates = SheeraPlate}},
     {Food::Pratha, {.plates = PrathaPlate, .before = {"B2_2", 87}}},
-    {Food::Kabab, {.plates = PrathaPlate, .slot = PlateSlot::Second}},
+    {Food::Kabab, {.plates = PrathaPlate, .slot = PlateSlot::Second, .logOnPlate = "{} coming inside"}},
     {Food::ShawarmaBread, {.plates = ShawarmaPlate}},
     {Food::ShawarmaMeat,
      {.plates = ShawarmaPlate, .slot = PlateSlot::Second, .needs = Needs::Main, .after = {"A2_3", 123}}},
@@ -41,11 +41,18 @@ constexpr Row<Food> fromStoves[] = {
     {Food::MandiMeat, {.plates = MandiPlate, .slot = PlateSlot::Second, .after = {"B2_3", 124}}},
 };
 
+constexpr const char* stagedMove = "working.................>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>>....";
 constexpr Route placeJalaibiInPlate{.plates = JalaibiPlate, .before = {"A2_2", 86}};
-constexpr Route clickedOnOnion{
-    .plates = PooriPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}};
-constexpr Route clickedOnFries{
-    .plates = ShawarmaPlate, .slot = PlateSlot::AdOn3, .needs = Needs::BothParts, .before = {"B3_1", 52}};
+constexpr Route clickedOnOnion{.plates = PooriPlate,
+                               .slot = PlateSlot::AdOn3,
+                               .needs = Needs::BothParts,
+                               .before = {"B3_1", 52},
+                               .logFirst = stagedMove};
+constexpr Route clickedOnFries{.plates = ShawarmaPlate,
+                               .slot = PlateSlot::AdOn3,
+                               .needs = Needs::BothParts,
+                               .before = {"B3_1", 52},
+                               .logFirst = stagedMove};
 
 constexpr Row<PlateKind> fromStaging[] = {
     {SheeraPlate, placeJalaibiInPlate}, {OnionPlate, clickedOnOnion}, {FriesPlate, clickedOnFries}};

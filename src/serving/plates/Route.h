@@ -26,6 +26,9 @@ struct Route {
     TutorialCue before = {}, after = {};
     /// It is still in time for a plate that is flying to its customer.
     bool catchesUp = false;
+    /// Debug lines: one as it sets out, and one once a plate takes it, in which "{}" stands for the plate's name.
+    const char* logFirst = nullptr;
+    const char* logOnPlate = nullptr;
 };
 
 /// From a stove.

@@ -149,5 +149,32 @@ TEST_F(Display, AComboGrowsWhileItsWindowIsOpenAndPaysBesideTheTarget) {
     EXPECT_EQ(serve(), 0);
 }
 
+TEST_F(Display, APauseTakesDownTheComboFloatersButTheyComeAgain) {
+    record.targetTime = 0;
+    open();
+    game.advance(6);
+    Node& customer = kitchen->customerManager->customerOnTableList.at(0)->node();
+    const auto comboOfFive = [&] {
+        for (int dish = 0; dish < 5; ++dish) kitchen->uiManager->adComboCoins(10, customer);
+    };
+    const char* const floaters[] = {"ComboPoint1", "ComboPoint2", "ComboPoint3"};
+    const Vec2 rest = customer.find(floaters[0])->position;
+
+    comboOfFive();
+    game.advance(0.2);
+    for (const char* floater : floaters) EXPECT_TRUE(game.shows(floater)) << floater;
+    tap("Pause");
+    for (const char* floater : floaters) EXPECT_FALSE(game.shows(floater)) << floater;
+    tap("Continue", 20);
+
+    comboOfFive();
+    for (const char* floater : floaters) EXPECT_TRUE(game.shows(floater)) << floater;
+    game.advance(2);
+    const Node* first = customer.find(floaters[0]);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isShown());
+    EXPECT_EQ(first->position, rest);
+}
+
 } // namespace
 } // namespace saltmarrow

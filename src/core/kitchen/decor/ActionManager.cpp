@@ -54,11 +54,11 @@ void ActionManager::tweenRotate360FlipYAction() {
 }
 
 void ActionManager::tweenShakeAction() {
-    tween().shake(shakeReach, 1).loop(Loop::PingPong);
+    tween().shake(shakeReach, 1, Ease::InCubic).loop(Loop::PingPong);
 }
 
 void ActionManager::tweenPunchAction() {
-    tween().punch(punchReach, 1).loop();
+    tween().punch(punchReach, 1, Ease::InOutQuad).loop();
 }
 
 void ActionManager::tweenBlinkEyeAction(float time) {
