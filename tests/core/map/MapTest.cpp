@@ -170,6 +170,22 @@ TEST_F(Map, StartsTheTimedOfferOnceAndTheFreeSpinAfterLevelThree) {
     EXPECT_TRUE(store().hasKey("DefaultSPinDoneX"));
 }
 
+TEST_F(Map, OpensTheTimedOfferOnceEvenWhenTheBoostOfferFallsDueWithIt) {
+    for (const bool boostOfferDue : {false, true}) {
+        SCOPED_TRACE(boostOfferDue);
+        skipFirstLaunch();
+        winLevels(11);
+        skipPopups();
+        store().deleteKey("BoostRemoteInApp");
+        if (boostOfferDue) store().deleteKey("isLevel12BoostDone");
+        returnToMap();
+        ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("Promotion/Close"); }));
+        tap({"Promotion/Close"});
+        game.advance(5);
+        EXPECT_TRUE(popups().isScreenClear());
+    }
+}
+
 TEST_F(Map, GrantsEachVideoRewardAndThenClosesAllButTheGemsPopup) {
     struct Case {
         const char *button, *popup, *tag;
