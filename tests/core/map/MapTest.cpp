@@ -34,7 +34,7 @@ TEST_F(Map, OpensAtTheLevelToPlayNextAndKeepsTheFirstSubLevelOfTheLast) {
     openMapAfter(game, 119);
     EXPECT_EQ(game.textOf("StarTotal"), "357");
     tap({"Level 120"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 120 - 1");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "120 - 1");
 }
 
 TEST_F(Map, LooksAgainForTheNextLevelButNeverUndoesADrag) {
@@ -77,7 +77,7 @@ TEST_F(Map, OpensEachWorldAtItsStarsAndNotOneSooner) {
 
         setStars(stars);
         tap({fmt::format("Restaurant {}", world)});
-        EXPECT_EQ(game.textOf("TargetScreen/Title"), fmt::format("Level {} - 1", firstLevel));
+        EXPECT_EQ(game.textOf("TargetScreen/Title"), fmt::format("{} - 1", firstLevel));
         tap({"TargetScreen/Close"});
     }
 }
@@ -90,9 +90,9 @@ TEST_F(Map, CountsALevelWonInAWorldThatStarsOpenedEarly) {
     openMap(game);
     EXPECT_EQ(game.textOf("StarTotal"), "13");
     tap({"Level 11"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 11 - 2");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "11 - 2");
     tap({"TargetScreen/Close", "Restaurant 2"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 12 - 1");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "12 - 1");
 }
 
 TEST_F(Map, HoldsALevelBackUntilItsStarsAreThere) {
