@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 
+#include "core/map/Level.h"
 #include "core/map/VideoReward.h"
 
 namespace saltmarrow {
@@ -101,6 +102,18 @@ TEST_F(Map, HoldsALevelBackUntilItsStarsAreThere) {
         tap({way});
         EXPECT_EQ(game.textOf("Information/Message"), "You need 20 stars to play this level");
         tap({"Information/OK"});
+    }
+}
+
+TEST_F(Map, LetsASaveThatHasCountedNoStarsOpenALevelThatAsksForOne) {
+    openMapAfter(game, 0);
+    ASSERT_FALSE(store().hasKey(GameConstants::starValue));
+    LevelStone& first = *game.find("Level 1")->get<LevelStone>();
+    for (const auto& [needed, opens] : {std::pair{1, true}, {2, false}}) {
+        first.requiredKeys = needed;
+        tap({"Level 1"});
+        EXPECT_EQ(game.shows("TargetScreen"), opens) << needed;
+        tap({opens ? "TargetScreen/Close" : "Information/OK"});
     }
 }
 
