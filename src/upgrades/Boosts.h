@@ -46,6 +46,8 @@ public:
 
     /// Each time the target screen opens.
     void setBoostValues();
+    /// Redraws the button from its stock, as after a purchase elsewhere. It gives nothing free.
+    void showState();
     void offerFreeTry();
     int priceOfBoost() const { return isFirstTry ? 0 : kind.priceInGems; }
 
@@ -58,7 +60,6 @@ private:
     void unBoostItemCommon();
     /// A boost that a free pass has switched on costs the stock nothing.
     bool comesFromStock() const { return kind.stock.get() > 0 && !store().isSet(kind.onFlag); }
-    void showState();
 
     bool unlocked = false;
     /// A use has been taken for the coming level.

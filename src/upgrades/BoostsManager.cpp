@@ -24,6 +24,10 @@ void BoostsManager::setBoostValues() {
     for (const Link<Boosts>& boost : boosts) boost->setBoostValues();
 }
 
+void BoostsManager::showBoostStocks() {
+    for (const Link<Boosts>& boost : boosts) boost->showState();
+}
+
 void BoostsManager::clickOnBoosts(Boosts& boostItem) {
     levelManager->targetScreens->hideTargetScreen();
     boostedItem = boostItem;

@@ -20,6 +20,7 @@ public:
     PurchaseButtons buttons;
 
     void setBoostValues();
+    void showBoostStocks();
     // Each takes the place of the target screen, which comes back when it closes.
     void clickOnBoosts(Boosts& boostItem);
     void showInformation(int unlockLevel);

@@ -1,3 +1,4 @@
+#include "core/data/RemoteValues.h"
 #include "core/kitchen/PowerUp.h"
 #include "core/map/Launch.h"
 #include "support/KitchenTest.h"
@@ -119,6 +120,36 @@ TEST_F(BoostButtons, TheGemsAreCountedAgainOnConfirming) {
     tap({"BuyBoost/Buy"});
     EXPECT_EQ(gems.get(), 24);
     EXPECT_FALSE(store().isSet(GameConstants::autoOfStoves));
+}
+
+TEST_F(BoostButtons, AShopPurchaseShowsOnTheButtonsAndUsesUpNoFreeShowing) {
+    const auto passesAndFlags = [] {
+        std::vector<int> values;
+        for (const BoostKind& kind : boostKinds())
+            for (const Key key : {kind.firstFreePass, kind.secondFreePass, kind.onFlag})
+                values.push_back(store().getInt(key));
+        return values;
+    };
+    const auto buyInTheShop = [&] {
+        gems.add(RemoteValues::Get_NoBurnBoost);
+        tap({"BoostsTab", "No burn/Buy"});
+    };
+    openMapAfter(game, 11);
+    const std::vector<int> untouched = passesAndFlags();
+    tap({"Shop"});
+    buyInTheShop();
+    buyInTheShop();
+    EXPECT_EQ(passesAndFlags(), untouched);
+    tap({"ShopDialog/Close", "Level 12"});
+    EXPECT_TRUE(store().isSet(GameConstants::autoOfStoves)) << "the first showing is still free";
+
+    // The target screen waits under the shop when the gems run short.
+    spendFreeBoosts();
+    store().setInt(GameConstants::autoOfStoves, 0);
+    ItemsEconomy::SET_GET_TOTAL_BOOST_NO_BURN.subtract(2);
+    tap({"TargetScreen/Close", "Level 12", "StoveBoost", "BuyBoost/GetMore"});
+    buyInTheShop();
+    EXPECT_EQ(game.textOf("StoveBoost/Stock"), "1");
 }
 
 class AutoServe : public KitchenTest {

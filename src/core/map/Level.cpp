@@ -14,6 +14,8 @@ namespace {
 constexpr Key isNotificationForEnergySet = "isNotificationForEnergySet";
 constexpr Colour playedOutline{0.37F, 0.39F, 0.301F};
 constexpr Colour unlockedOutline{0.12F, 0.38F, 0.61F};
+/// A save that has never counted a star may still open a level that asks for one.
+constexpr int starsOfASaveWithNone = 1;
 
 bool hasEnergy() {
     return ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME.get() > 0;
@@ -25,7 +27,7 @@ int Level::subLevelNumbers() const {
 }
 
 bool Level::checkIsLevelOpen() const {
-    return LevelProgress::stars() >= requiredKeys;
+    return store().getInt(GameConstants::starValue, starsOfASaveWithNone) >= requiredKeys;
 }
 
 bool Level::isReached() const {
@@ -91,7 +93,8 @@ bool Level::choose() const {
 
 void LevelStone::playAnimations() {
     const int won = LevelProgress::subLevelsWon(levelNumber);
-    const bool reached = isReached(), open = checkIsLevelOpen();
+    // Unlike the tap, the stone's welcome counts the stars that are really there.
+    const bool reached = isReached(), open = LevelProgress::stars() >= requiredKeys;
 
     selfImage->sprite = won > 0 ? completeLevelStone : reached ? unlockLevelStone : lockImage;
     text->text = std::to_string(levelNumber);

@@ -28,6 +28,7 @@ void LevelManager::onStart() {
     LevelProgress::convertKeysToStars();
     showBuildings();
     popups->openWhatIsDue();
+    targetScreens->exclamation->shouldUpgradeButtonAnimate();
     if (store().firstTime("TutorialStart") && stoneOf(1).PlayByDefaultLevel1())
         targetScreens->clickOnPlayButtonOfTargetScreen();
 }

@@ -16,6 +16,8 @@ struct MapFeatures {
     std::function<void(int level)> openUpgrades = [](int) {};
     std::function<void()> animateUpgradeArrow = [] {};
     std::function<void()> setBoostValues = [] {};
+    /// Redraws the boost buttons after a purchase elsewhere, and switches nothing on.
+    std::function<void()> showBoostStocks = [] {};
     /// Unlocks the stove boost for one free try.
     std::function<void()> offerFreeBoost = [] {};
 

@@ -102,6 +102,7 @@ void MapPopups::show(Popup popup) {
     if (!dialog) return;
     if (popup == Popup::Buffet) PointingArrowBuffetButton->hide();
     if (popup == Popup::RewardedConfirm) dialogs[Popup::RewardedCoins]->close({});
+    if (popup == Popup::RemoteInApp) remoteOfferShown = true;
     const Motion motion = motionOf(popup);
     if (motion.clicksOpen) SoundManager::buttonSound();
     motion.openingSound();
@@ -176,7 +177,12 @@ void MapPopups::checkRemoteOffer() {
         store().setInt(lastOfferOpened, offer);
         if (!store().isSet(keyOf("IsPromAdClicked_", offer))) {
             store().setInt(isRemoteInAppStarted, 1);
-            after(1.5, [this] { whenClear([this] { RemoteInAppPopupButtonClicked(); }); });
+            // The boost offer may have opened it in its place by then.
+            after(1.5, [this] {
+                whenClear([this] {
+                    if (!remoteOfferShown) RemoteInAppPopupButtonClicked();
+                });
+            });
         }
     }
     showIf(offerTimer, store().isSet(isRemoteInAppStarted));

@@ -123,6 +123,8 @@ private:
 
     std::deque<std::function<void()>> waiting;
     Handle taking;
+    /// Since the map started; the timed offer opens by itself only once in that time.
+    bool remoteOfferShown = false;
 };
 
 } // namespace saltmarrow

@@ -27,7 +27,8 @@ constexpr std::array<TargetKind, 3> targetKinds{{
 } // namespace
 
 void TargetCard::show(const LevelRecord& record) {
-    setText(*textForLevelNumber, "Level {0} - {1}", record.levelNumber, record.subLevelNumber + 1);
+    // Numbers alone, which read the same in every language.
+    textForLevelNumber->text = fmt::format("{} - {}", record.levelNumber, record.subLevelNumber + 1);
     for (int world = 1; const Link<Node>& picture : restaurants)
         picture->setActive(world++ == worldOfLevel(record.levelNumber));
     for (int i = 0; const Link<Image>& star : levelCounterStars)

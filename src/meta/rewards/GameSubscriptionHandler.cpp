@@ -13,6 +13,7 @@ namespace saltmarrow {
 
 namespace {
 constexpr std::int64_t requiredDifference = Clock::millisecondsPerDay;
+constexpr std::int64_t millisecondsPerSecond = 1000;
 constexpr double secondsAfterMapStart = 3.5;
 constexpr Pop closing{0.6F, 0.05F, 0.7F, 0.1F};
 
@@ -41,10 +42,12 @@ Routine GameSubscriptionHandler::TimerRunning() {
     timerButton->show();
     // The wall clock is read each time, since the machine may have slept.
     for (std::int64_t left = millisecondsLeft(); left > 0; left = millisecondsLeft()) {
-        const std::int64_t whole = (left - 1) / 1000;
+        const std::int64_t whole = left / millisecondsPerSecond;
         for (const Link<Label>& label : timerTexts)
             label->text = fmt::format("{:02}:{:02}:{:02}", whole / 3600, whole / 60 % 60, whole % 60);
-        co_await realSeconds(1);
+        // Until the whole seconds go down by one, which is a moment away when a period has just begun.
+        const std::int64_t untilNextSecond = left % millisecondsPerSecond + 1;
+        co_await realSeconds(static_cast<double>(untilNextSecond) / millisecondsPerSecond);
     }
     for (const Link<Label>& label : timerTexts) label->text = "00:00:00";
     claimButton->show();

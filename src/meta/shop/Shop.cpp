@@ -76,7 +76,7 @@ void Shop::OnBoostClicked(std::size_t shelf) {
     UpdateBoostValues();
     gameManager ? gameManager->showGems() : levelManager->mainMenuUi->showGems();
     // The target screen may be waiting under the shop.
-    if (levelManager) levelManager->features.setBoostValues();
+    if (levelManager) levelManager->features.showBoostStocks();
     CustomAnalytics::logDesignEvent(sale.event);
     shelves[shelf].starsEffect->hide().show();
     SoundManager::buttonSound();

@@ -139,6 +139,7 @@ void addBoosts(Menu& menu) {
     manager.informationOfunlockItem = reason;
 
     menu.levelManager.features.setBoostValues = calls(manager, &BoostsManager::setBoostValues);
+    menu.levelManager.features.showBoostStocks = calls(manager, &BoostsManager::showBoostStocks);
     menu.levelManager.features.offerFreeBoost = calls(*manager.boosts.front(), &Boosts::offerFreeTry);
 }
 

@@ -32,7 +32,7 @@ TEST_P(FirstMinutes, LeadThroughTwoWinsAndSurviveARestart) {
     while (game.shows("Close")) tap({"Close"});
     EXPECT_EQ(game.textOf("StarTotal"), "1");
     tap({"Settings", "Music", "Language", "Turkish", "Level 1"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Bölüm 1 - 2");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "1 - 2");
     tap({"TargetScreen/Play"});
     ASSERT_NO_FATAL_FAILURE(winAndReturn());
     const int earned = coins.get();

@@ -1,5 +1,6 @@
 #include "MapFixture.h"
 
+#include "core/map/Level.h"
 #include "core/map/VideoReward.h"
 
 namespace saltmarrow {
@@ -34,7 +35,7 @@ TEST_F(Map, OpensAtTheLevelToPlayNextAndKeepsTheFirstSubLevelOfTheLast) {
     openMapAfter(game, 119);
     EXPECT_EQ(game.textOf("StarTotal"), "357");
     tap({"Level 120"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 120 - 1");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "120 - 1");
 }
 
 TEST_F(Map, LooksAgainForTheNextLevelButNeverUndoesADrag) {
@@ -77,7 +78,7 @@ TEST_F(Map, OpensEachWorldAtItsStarsAndNotOneSooner) {
 
         setStars(stars);
         tap({fmt::format("Restaurant {}", world)});
-        EXPECT_EQ(game.textOf("TargetScreen/Title"), fmt::format("Level {} - 1", firstLevel));
+        EXPECT_EQ(game.textOf("TargetScreen/Title"), fmt::format("{} - 1", firstLevel));
         tap({"TargetScreen/Close"});
     }
 }
@@ -90,9 +91,9 @@ TEST_F(Map, CountsALevelWonInAWorldThatStarsOpenedEarly) {
     openMap(game);
     EXPECT_EQ(game.textOf("StarTotal"), "13");
     tap({"Level 11"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 11 - 2");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "11 - 2");
     tap({"TargetScreen/Close", "Restaurant 2"});
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 12 - 1");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "12 - 1");
 }
 
 TEST_F(Map, HoldsALevelBackUntilItsStarsAreThere) {
@@ -101,6 +102,18 @@ TEST_F(Map, HoldsALevelBackUntilItsStarsAreThere) {
         tap({way});
         EXPECT_EQ(game.textOf("Information/Message"), "You need 20 stars to play this level");
         tap({"Information/OK"});
+    }
+}
+
+TEST_F(Map, LetsASaveThatHasCountedNoStarsOpenALevelThatAsksForOne) {
+    openMapAfter(game, 0);
+    ASSERT_FALSE(store().hasKey(GameConstants::starValue));
+    LevelStone& first = *game.find("Level 1")->get<LevelStone>();
+    for (const auto& [needed, opens] : {std::pair{1, true}, {2, false}}) {
+        first.requiredKeys = needed;
+        tap({"Level 1"});
+        EXPECT_EQ(game.shows("TargetScreen"), opens) << needed;
+        tap({opens ? "TargetScreen/Close" : "Information/OK"});
     }
 }
 
@@ -168,6 +181,22 @@ TEST_F(Map, StartsTheTimedOfferOnceAndTheFreeSpinAfterLevelThree) {
     while (game.shows("Close")) tap({"Close"});
     EXPECT_FALSE(store().isSet("IsRemoteInAppStarted"));
     EXPECT_TRUE(store().hasKey("DefaultSPinDoneX"));
+}
+
+TEST_F(Map, OpensTheTimedOfferOnceEvenWhenTheBoostOfferFallsDueWithIt) {
+    for (const bool boostOfferDue : {false, true}) {
+        SCOPED_TRACE(boostOfferDue);
+        skipFirstLaunch();
+        winLevels(11);
+        skipPopups();
+        store().deleteKey("BoostRemoteInApp");
+        if (boostOfferDue) store().deleteKey("isLevel12BoostDone");
+        returnToMap();
+        ASSERT_TRUE(game.advanceUntil([&] { return game.canTap("Promotion/Close"); }));
+        tap({"Promotion/Close"});
+        game.advance(5);
+        EXPECT_TRUE(popups().isScreenClear());
+    }
 }
 
 TEST_F(Map, GrantsEachVideoRewardAndThenClosesAllButTheGemsPopup) {

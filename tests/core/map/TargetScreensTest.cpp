@@ -71,7 +71,7 @@ TEST_F(TargetScreen, ReopensForAReplayOnlyWithEnergyAndNotAfterARestart) {
     tap({"Level 3"});
     store().setInt(GameConstants::shouldTargetScreenOn, 1);
     returnToMap();
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 3 - 1");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "3 - 1");
 
     store().setInt(GameConstants::shouldTargetScreenOn, 1);
     energy.subtract(5);
@@ -139,7 +139,7 @@ TEST_F(TargetScreen, ChargesEnergyForTheFirstBonusRunAndGemsForTheNext) {
 
     returnToMap();
     tapOnMap("Level 10");
-    EXPECT_EQ(game.textOf("TargetScreen/Title"), "Level 10 - 2");
+    EXPECT_EQ(game.textOf("TargetScreen/Title"), "10 - 2");
     EXPECT_FALSE(store().isSet(GameConstants::bunusLevelCheck));
 }
 

@@ -176,6 +176,8 @@ TEST_F(FreeRewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
     game.skipWallClock(14 * hour);
     game.advance(1.1);
     game.tap("ClaimDelivery");
+    game.frame();
+    EXPECT_EQ(game.textOf("DeliveryTimer"), "23:59:59");
     game.advance(5);
     tapInHaste("Delivered/Collect");
     EXPECT_EQ(gained(), delivery);
@@ -187,6 +189,26 @@ TEST_F(FreeRewards, TheDeliveryCountsDownAcrossRestartsAndComesEveryDay) {
     comeBackAfter(1);
     game.advance(10);
     EXPECT_EQ(gained(), delivery) << "it came by itself, and once";
+}
+
+TEST_F(FreeRewards, TheDeliveryCountdownShowsTheWholeSecondsLeft) {
+    struct Case {
+        std::int64_t millisecondsLeft;
+        const char *shown, *aSecondLater;
+    };
+    arrive();
+    for (const Case& c : {Case{3'725'000, "01:02:05", "01:02:04"},
+                          {3'724'999, "01:02:04", "01:02:03"},
+                          {Clock::millisecondsPerDay - 1, "23:59:59", "23:59:58"},
+                          {Clock::millisecondsPerDay - 10 * 3'600'000 - 1, "13:59:59", "13:59:58"}}) {
+        game.restart(1);
+        const std::int64_t start = gameClock().wallMilliseconds() - Clock::millisecondsPerDay + c.millisecondsLeft;
+        store().setString(GameConstants::subscriptionInMiliSecondsToStore, std::to_string(start));
+        game.open(menuSceneName);
+        EXPECT_EQ(game.textOf("DeliveryTimer"), c.shown);
+        game.advance(1);
+        EXPECT_EQ(game.textOf("DeliveryTimer"), c.aSecondLater);
+    }
 }
 
 } // namespace
