@@ -130,6 +130,7 @@ TEST_F(LoaderTest, RetriesEveryTwoSecondsUntilItIsClosed) {
     game.advance(7);
     EXPECT_EQ(server.requestsFor("manifest.zip"), 1);
     EXPECT_EQ(backup.requestsFor("manifest.zip"), 3);
+    EXPECT_TRUE(game.showsText("The download failed. Trying again...")) << "the machine is online";
 
     game.tap("DownloadScreen/Close");
     game.advance(7);
