@@ -30,7 +30,7 @@ Unpacked unpack(std::string_view bytes, std::string_view expectedHash, const fs:
     Unpacked result;
     result.bundle.hash = versionHash(bytes);
     if (!expectedHash.empty() && result.bundle.hash != expectedHash) throw Error("its hash is wrong");
-    const ZipEntries entries = readZip(bytes, largestBundle);
+    const ZipEntries entries = readZip(bytes, largestBundle, mostBundleEntries);
     result.bundle.scenePaths = checkBundle(entries);
     const fs::path folder = root / result.bundle.hash;
     for (const auto& [name, contents] : entries)

@@ -246,7 +246,7 @@ TEST_F(SingleTest, WorksAgainAfterEveryInterruption) {
 
 TEST_F(SingleTest, RefusesBundlesThatAreDamagedOrHostile) {
     const std::string sound = server.contentsOf(regatta);
-    const ZipEntries entries = readZip(sound, largestBundle);
+    const ZipEntries entries = readZip(sound, largestBundle, mostBundleEntries);
     const std::string page = pagesOf(entries.at("scene.atlas")).front().file;
     const auto with = [&](const std::string& name, const std::string& contents) {
         ZipEntries changed = entries;
@@ -274,7 +274,40 @@ TEST_F(SingleTest, RefusesBundlesThatAreDamagedOrHostile) {
         EXPECT_FALSE(fs::exists(outside)) << fault;
     }
     EXPECT_EQ(server.requestsFor(regatta), std::ssize(cases));
-    EXPECT_THROW(readZip(sound, sound.size() / 2), Error);
+    EXPECT_THROW(readZip(sound, sound.size() / 2, mostBundleEntries), Error);
+}
+
+TEST_F(SingleTest, RefusesEntriesThatItsScenesDoNotNeedBeforeWritingAny) {
+    const ZipEntries entries = readZip(server.contentsOf(regatta), largestBundle, mostBundleEntries);
+    const std::string page = pagesOf(entries.at("scene.atlas")).front().file;
+    const auto withPages = [&](const char* atlasName, std::string atlas, std::size_t count) {
+        ZipEntries changed = entries;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = fmt::format("extra-{}.pixels", i);
+            if (atlasName) atlas += fmt::format("page {} 8 8\n", name);
+            changed[name] = "";
+        }
+        if (atlasName) changed[atlasName] = atlas;
+        return writeZip(changed);
+    };
+    constexpr std::size_t flood = 20'000;
+    const std::string elsewhere =
+        fmt::format("page {} 8 8\nsprite Elsewhere/backdrop 0 0 8 8  0 0 8 8  0 0 0 0  1\n", page);
+    const std::pair<const char*, std::string> cases[]{
+        {"a page of no atlas", withPages(nullptr, "", 1)},
+        {"a flood of empty pages", withPages(nullptr, "", flood)},
+        {"an atlas of no scene of its own", withPages("more.atlas", elsewhere, 0)},
+        {"more pages than a bundle could need", withPages("scene.atlas", entries.at("scene.atlas"), mostBundleEntries)},
+    };
+    for (const auto& [fault, bytes] : cases) {
+        server.serve(regatta, bytes);
+        tapCrate();
+        awaitButton();
+        EXPECT_TRUE(game.showsText("Press The Download Button")) << fault;
+        ASSERT_THAT(filesIn("DLC"), IsEmpty()) << fault;
+        ASSERT_THAT(filesIn("Unpacked"), IsEmpty()) << fault;
+    }
+    EXPECT_FALSE(Sprite::exists("Elsewhere/backdrop"));
 }
 
 class BrowserTest : public DownloadTest {
