@@ -363,6 +363,22 @@ TEST_F(BrowserTest, TakesOnlyPlainFileNamesFromItsList) {
     EXPECT_THAT(filesIn("DLC"), ElementsAre(regatta));
 }
 
+TEST_F(BrowserTest, RefusesBundlesThatWouldStandInForTheGamesOwnScenes) {
+    const char* ownScenes[]{"GamePlay", "BuffetT3T4"};
+    server.publish({"Regatta", ownScenes[0], ownScenes[1]});
+    browse();
+    for (const char* scene : ownScenes) game.tap(fmt::format("{}/Download", scene));
+    game.tap("Regatta/Download");
+    awaitNode("Scenes/Regatta");
+    for (const std::string scene : ownScenes) {
+        await([&] { return game.canTap(scene + "/Download") || game.shows(scene + "/Downloaded"); });
+        EXPECT_TRUE(game.canTap(scene + "/Download")) << scene;
+        EXPECT_FALSE(game.shows("Scenes/" + scene)) << scene;
+    }
+    EXPECT_THAT(filesIn("DLC"), ElementsAre(regatta));
+    EXPECT_THAT(filesIn("Unpacked"), ElementsAre(versionHash(server.contentsOf(regatta))));
+}
+
 TEST_F(BrowserTest, StaysEmptyWithoutItsList) {
     server.serve("list.txt", "");
     browse();
