@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <set>
 #include <sstream>
 
 namespace saltmarrow {
@@ -55,24 +56,42 @@ std::string withoutExtension(std::string_view path) {
 }
 
 std::vector<std::string> checkBundle(const ZipEntries& entries) {
-    std::vector<std::string> scenePaths;
+    const auto sceneList = entries.find(sceneListEntry);
+    const std::vector<std::string> scenePaths =
+        sceneList == entries.end() ? std::vector<std::string>() : linesOf(sceneList->second);
+    if (scenePaths.empty()) throw Error("it names no scene");
+    std::vector<std::string> spritePrefixes;
+    for (const std::string& path : scenePaths) spritePrefixes.push_back(withoutExtension(path) + '/');
+    const auto isOfItsScenes = [&spritePrefixes](std::string_view sprite) {
+        return std::ranges::any_of(spritePrefixes, [sprite](const std::string& prefix) {
+            return sprite.size() > prefix.size() && sprite.starts_with(prefix);
+        });
+    };
+
+    // Whatever its scenes do not lead to would only be written to disk for nothing.
+    std::set<std::string_view> used{sceneListEntry};
     for (const auto& [name, contents] : entries) {
         if (!isPlainFileName(name)) throw Error("an entry has no plain file name");
-        if (name == sceneListEntry) {
-            scenePaths = linesOf(contents);
-        } else if (name.ends_with(atlasExtension)) {
-            for (const AtlasPage& page : pagesOf(contents))
-                if (!entries.contains(page.file)) throw Error("a page of {} is missing", name);
-        } else if (!name.ends_with(".pixels")) {
+        if (name.ends_with(atlasExtension)) {
+            if (std::ranges::none_of(spriteNamesOf(contents), isOfItsScenes))
+                throw Error("{} holds no sprite of its scenes", name);
+            used.insert(name);
+            for (const AtlasPage& page : pagesOf(contents)) {
+                const auto found = entries.find(page.file);
+                if (found == entries.end()) throw Error("a page of {} is missing", name);
+                used.insert(found->first);
+            }
+        } else if (name != sceneListEntry && !name.ends_with(".pixels")) {
             throw Error("{} is neither an atlas nor a page of one", name);
         }
     }
-    if (scenePaths.empty()) throw Error("it names no scene");
+    for (const auto& [name, contents] : entries)
+        if (!used.contains(name)) throw Error("{} belongs to none of its scenes", name);
     return scenePaths;
 }
 
 std::string hashInManifest(std::string_view manifest, std::string_view bundleName) {
-    const ZipEntries entries = readZip(manifest, largestManifest);
+    const ZipEntries entries = readZip(manifest, largestManifest, mostBundleEntries);
     if (!entries.contains(manifestEntry)) throw Error("it has no {}", manifestEntry);
     for (const std::string& line : linesOf(entries.at(manifestEntry))) {
         std::string hash = line.substr(0, line.find(' '));

@@ -14,6 +14,8 @@ inline constexpr const char* manifestEntry = "AssetBundleManifest";
 inline constexpr std::string_view listSeparator = "<url>";
 /// Packed or unpacked.
 inline constexpr std::size_t largestBundle = 256 << 20;
+/// Far more entries than a bundle could need: every atlas that the game ships, with its pages, comes to 52.
+inline constexpr std::size_t mostBundleEntries = 256;
 
 /// The first half of the SHA-256, as 32 hexadecimal digits.
 std::string versionHash(std::string_view bytes);
@@ -23,7 +25,8 @@ bool isVersionHash(std::string_view text);
 std::string fileNameOf(std::string_view address);
 std::string withoutExtension(std::string_view path);
 
-/// The scene paths of a bundle. An Error unless it holds scenes, atlases and their pictures, and nothing else.
+/// The scene paths of a bundle. An Error unless it holds scenes, atlases with sprites of those scenes (named
+/// "<scene>/...") and the pages of those atlases, and nothing else.
 std::vector<std::string> checkBundle(const ZipEntries& entries);
 
 /// The hash that a manifest gives a bundle; empty when it gives none. An Error when the manifest is damaged.

@@ -38,9 +38,11 @@ std::time_t fixedDate() {
 }
 } // namespace
 
-ZipEntries readZip(std::string_view bytes, std::size_t sizeLimit) {
+ZipEntries readZip(std::string_view bytes, std::size_t sizeLimit, std::size_t entryLimit) {
     const Archive archive = open(sourceOf(bytes), ZIP_RDONLY | ZIP_CHECKCONS);
     const auto count = static_cast<zip_uint64_t>(zip_get_num_entries(archive.get(), 0));
+    // Empty entries unpack to nothing, yet each would become a file.
+    if (count > entryLimit) throw Error("it holds over {} entries", entryLimit);
     ZipEntries entries;
     std::size_t unpacked = 0;
     Chunk chunk;

@@ -16,5 +16,7 @@ void loadAtlas(const std::filesystem::path& file);
 /// The pages that the text of an atlas names, each picture's file as it is written there. An Error when the text is
 /// malformed, or a page is smaller than a pixel or larger than 4096 on a side.
 std::vector<AtlasPage> pagesOf(const std::string& atlas);
+/// The names of the sprites that the text of an atlas holds. An Error when the text is malformed.
+std::vector<std::string> spriteNamesOf(const std::string& atlas);
 
 } // namespace saltmarrow

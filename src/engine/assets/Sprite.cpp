@@ -114,6 +114,15 @@ std::vector<AtlasPage> pagesOf(const std::string& atlas) {
     return pages;
 }
 
+std::vector<std::string> spriteNamesOf(const std::string& atlas) {
+    std::vector<std::string> names;
+    const auto addName = [&names](const SpriteEntry& sprite) { names.push_back(sprite.name); };
+    if (!parseAtlas(
+            atlas, [](const AtlasPage&) {}, addName))
+        throw Error("an atlas is malformed");
+    return names;
+}
+
 Sprite::Sprite(std::string_view name) : frame(name.empty() ? nullptr : library().find(name)) {
     if (!frame && !name.empty()) throw Error("there is no sprite '{}'", name);
 }

@@ -15,6 +15,12 @@ void Scenes::define(std::string name, Builder builder) {
     builders[std::move(name)] = std::move(builder);
 }
 
+std::vector<std::string> Scenes::names() const {
+    std::vector<std::string> all;
+    for (const auto& [name, builder] : builders) all.push_back(name);
+    return all;
+}
+
 void Scenes::load(std::string_view name) {
     if (const auto request = loadInBackground(name)) request->progress = SceneLoad::ready;
 }

@@ -27,6 +27,7 @@ public:
 
     void define(std::string name, Builder builder);
     bool isDefined(std::string_view name) const { return builders.contains(name); }
+    std::vector<std::string> names() const;
     /// Replaces the scene at the end of the frame. An unknown name is logged and changes nothing.
     void load(std::string_view name);
     /// The same over a few frames; none for an unknown name. The first of several loads to activate ends the rest.

@@ -11,6 +11,7 @@ namespace saltmarrow {
 namespace {
 constexpr double retrySeconds = 2, hintSeconds = 4, closingSeconds = 1;
 constexpr const char* needsConnection = "Connect to Internet for Downloading Game Assets";
+constexpr const char* willTryAgain = "The download failed. Trying again...";
 } // namespace
 
 void AssetsLoadingScript::onCreate() {
@@ -46,14 +47,15 @@ Routine AssetsLoadingScript::LoadDLC() {
             co_await fetchVersion(*hash, bundle);
             if (bundle) break;
             if (application().isOnline) switchToBackup();
-            const char* reason = application().isOnline ? "The download failed. Trying again..." : "No Internet";
+            const char* reason = application().isOnline ? willTryAgain : "No Internet";
             co_await showNotice(reason);
         } else if (application().isOnline && switchToBackup()) {
             co_await realSeconds(retrySeconds);
         } else {
-            // A machine that reaches neither server is as good as offline.
+            // A machine that reaches neither server falls back on its stored copy, as one offline does; it is only
+            // not told to go online.
             co_await loadStoredVersion(bundle);
-            if (!bundle) co_await showNotice(needsConnection);
+            if (!bundle) co_await showNotice(application().isOnline ? willTryAgain : needsConnection);
         }
     }
     assetBundle[counter] = *bundle;

@@ -6,6 +6,7 @@
 #include "platform/HttpFetch.h"
 
 #include <future>
+#include <set>
 
 namespace saltmarrow {
 
@@ -17,6 +18,19 @@ struct CannotWrite : Error {
     using Error::Error;
 };
 
+using SceneNames = std::set<std::string, std::less<>>;
+
+/// The scenes that bundles have brought in this run; every other scene is the game's own.
+PerRun<SceneNames> downloadedScenes;
+
+/// Taken on the main thread, for the one that unpacks.
+SceneNames gameScenes() {
+    SceneNames own;
+    for (std::string& name : scenes().names())
+        if (!downloadedScenes->contains(name)) own.insert(std::move(name));
+    return own;
+}
+
 struct Unpacked {
     Bundle bundle;
     std::vector<fs::path> atlases;
@@ -26,12 +40,17 @@ fs::path unpackedFolder() {
     return application().dataFolder / "Unpacked";
 }
 
-Unpacked unpack(std::string_view bytes, std::string_view expectedHash, const fs::path& root) {
+/// Only the pictures on its pages are checked once written; all else is checked before anything is written.
+Unpacked unpack(std::string_view bytes, std::string_view expectedHash, const fs::path& root,
+                const SceneNames& ownScenes) {
     Unpacked result;
     result.bundle.hash = versionHash(bytes);
     if (!expectedHash.empty() && result.bundle.hash != expectedHash) throw Error("its hash is wrong");
-    const ZipEntries entries = readZip(bytes, largestBundle);
+    const ZipEntries entries = readZip(bytes, largestBundle, mostBundleEntries);
     result.bundle.scenePaths = checkBundle(entries);
+    // Its button would open that scene without the way the game leads there.
+    for (const std::string& path : result.bundle.scenePaths)
+        if (ownScenes.contains(withoutExtension(path))) throw Error("it names one of the game's own scenes");
     const fs::path folder = root / result.bundle.hash;
     for (const auto& [name, contents] : entries)
         if (!writeFile(folder / name, contents)) throw CannotWrite("{} cannot be written to", folder.string());
@@ -53,6 +72,7 @@ Bundle makeKnown(const Unpacked& unpacked) {
         if (scenes().isDefined(name)) continue;
         const Sprite backdrop(name + "/backdrop");
         scenes().define(name, [backdrop](Node& root) { (*Bundle::buildScene)(root, backdrop); });
+        downloadedScenes->insert(name);
     }
     return unpacked.bundle;
 }
@@ -82,7 +102,9 @@ Routine loadBundle(fs::path file, std::string hash, std::optional<Bundle>& loade
     if (!fs::is_regular_file(file, ignored)) co_return;
 
     const fs::path root = unpackedFolder();
-    auto unpacking = std::async(std::launch::async, [&] { return unpack(readFile(file).value_or(""), hash, root); });
+    const SceneNames own = gameScenes();
+    auto unpacking =
+        std::async(std::launch::async, [&] { return unpack(readFile(file).value_or(""), hash, root, own); });
     co_await finishing(unpacking);
     try {
         loaded = makeKnown(unpacking.get());
@@ -108,7 +130,8 @@ Routine downloadBundle(BundleDownload download, std::optional<Bundle>& loaded) {
     try {
         if (!fetch.error().empty()) throw Error("{}", fetch.error());
         const fs::path root = unpackedFolder();
-        auto unpacking = std::async(std::launch::async, [&] { return unpack(fetch.body(), download.hash, root); });
+        const SceneNames own = gameScenes();
+        auto unpacking = std::async(std::launch::async, [&] { return unpack(fetch.body(), download.hash, root, own); });
         co_await finishing(unpacking);
         const Bundle bundle = makeKnown(unpacking.get());
 

@@ -130,6 +130,7 @@ TEST_F(LoaderTest, RetriesEveryTwoSecondsUntilItIsClosed) {
     game.advance(7);
     EXPECT_EQ(server.requestsFor("manifest.zip"), 1);
     EXPECT_EQ(backup.requestsFor("manifest.zip"), 3);
+    EXPECT_TRUE(game.showsText("The download failed. Trying again...")) << "the machine is online";
 
     game.tap("DownloadScreen/Close");
     game.advance(7);
@@ -245,7 +246,7 @@ TEST_F(SingleTest, WorksAgainAfterEveryInterruption) {
 
 TEST_F(SingleTest, RefusesBundlesThatAreDamagedOrHostile) {
     const std::string sound = server.contentsOf(regatta);
-    const ZipEntries entries = readZip(sound, largestBundle);
+    const ZipEntries entries = readZip(sound, largestBundle, mostBundleEntries);
     const std::string page = pagesOf(entries.at("scene.atlas")).front().file;
     const auto with = [&](const std::string& name, const std::string& contents) {
         ZipEntries changed = entries;
@@ -273,7 +274,40 @@ TEST_F(SingleTest, RefusesBundlesThatAreDamagedOrHostile) {
         EXPECT_FALSE(fs::exists(outside)) << fault;
     }
     EXPECT_EQ(server.requestsFor(regatta), std::ssize(cases));
-    EXPECT_THROW(readZip(sound, sound.size() / 2), Error);
+    EXPECT_THROW(readZip(sound, sound.size() / 2, mostBundleEntries), Error);
+}
+
+TEST_F(SingleTest, RefusesEntriesThatItsScenesDoNotNeedBeforeWritingAny) {
+    const ZipEntries entries = readZip(server.contentsOf(regatta), largestBundle, mostBundleEntries);
+    const std::string page = pagesOf(entries.at("scene.atlas")).front().file;
+    const auto withPages = [&](const char* atlasName, std::string atlas, std::size_t count) {
+        ZipEntries changed = entries;
+        for (std::size_t i = 0; i < count; ++i) {
+            const std::string name = fmt::format("extra-{}.pixels", i);
+            if (atlasName) atlas += fmt::format("page {} 8 8\n", name);
+            changed[name] = "";
+        }
+        if (atlasName) changed[atlasName] = atlas;
+        return writeZip(changed);
+    };
+    constexpr std::size_t flood = 20'000;
+    const std::string elsewhere =
+        fmt::format("page {} 8 8\nsprite Elsewhere/backdrop 0 0 8 8  0 0 8 8  0 0 0 0  1\n", page);
+    const std::pair<const char*, std::string> cases[]{
+        {"a page of no atlas", withPages(nullptr, "", 1)},
+        {"a flood of empty pages", withPages(nullptr, "", flood)},
+        {"an atlas of no scene of its own", withPages("more.atlas", elsewhere, 0)},
+        {"more pages than a bundle could need", withPages("scene.atlas", entries.at("scene.atlas"), mostBundleEntries)},
+    };
+    for (const auto& [fault, bytes] : cases) {
+        server.serve(regatta, bytes);
+        tapCrate();
+        awaitButton();
+        EXPECT_TRUE(game.showsText("Press The Download Button")) << fault;
+        ASSERT_THAT(filesIn("DLC"), IsEmpty()) << fault;
+        ASSERT_THAT(filesIn("Unpacked"), IsEmpty()) << fault;
+    }
+    EXPECT_FALSE(Sprite::exists("Elsewhere/backdrop"));
 }
 
 class BrowserTest : public DownloadTest {
@@ -327,6 +361,22 @@ TEST_F(BrowserTest, TakesOnlyPlainFileNamesFromItsList) {
     game.tap("Boats/Download");
     awaitNode("Scenes/Regatta");
     EXPECT_THAT(filesIn("DLC"), ElementsAre(regatta));
+}
+
+TEST_F(BrowserTest, RefusesBundlesThatWouldStandInForTheGamesOwnScenes) {
+    const char* ownScenes[]{"GamePlay", "BuffetT3T4"};
+    server.publish({"Regatta", ownScenes[0], ownScenes[1]});
+    browse();
+    for (const char* scene : ownScenes) game.tap(fmt::format("{}/Download", scene));
+    game.tap("Regatta/Download");
+    awaitNode("Scenes/Regatta");
+    for (const std::string scene : ownScenes) {
+        await([&] { return game.canTap(scene + "/Download") || game.shows(scene + "/Downloaded"); });
+        EXPECT_TRUE(game.canTap(scene + "/Download")) << scene;
+        EXPECT_FALSE(game.shows("Scenes/" + scene)) << scene;
+    }
+    EXPECT_THAT(filesIn("DLC"), ElementsAre(regatta));
+    EXPECT_THAT(filesIn("Unpacked"), ElementsAre(versionHash(server.contentsOf(regatta))));
 }
 
 TEST_F(BrowserTest, StaysEmptyWithoutItsList) {
