@@ -41,9 +41,9 @@ void SettingsMenu::clickOnSettingsButton() {
 }
 
 void SettingsMenu::moveButtonsBack() {
-    if (!std::exchange(toggleSettings, false)) return;
     SoundManager::buttonSound();
     SoundManager::popDownSound();
+    if (!std::exchange(toggleSettings, false)) return;
     for (Node* button : settingsButtons->children()) tween(*button).move({}, fanSeconds).hide();
 }
 
