@@ -94,6 +94,7 @@ TEST_F(StartUp, TheTitlePictureOutlastsTheSplashSceneHoweverSoonThatEnds) {
 TEST_F(StartUp, TellsTheNetworkTheRealAnswerAndKeepsTheKeyOutOfTheLog) {
     const auto consent = [] { return houseAds(Network::Max).setup.hasUserConsent; };
     ASSERT_TRUE(writeFile(application().dataFolder / "services.json", R"({"ads": {"Max": {"key": "s3cret"}}})"));
+    store().setInt("isLanguageSelected", 1);
     for (const bool accepts : {false, true}) {
         store().deleteKey("ConsentValue");
         restart();

@@ -9,6 +9,7 @@
 namespace saltmarrow {
 
 void skipFirstLaunch() {
+    store().setInt(GameConstants::isLanguageSelected, 1);
     store().setInt("ConsentValue", 2);
     for (Key flag : {"TutorialStart", "isWhatsNewSHowed", "isStarsModeStarted1"}) store().setInt(flag, 1);
 }

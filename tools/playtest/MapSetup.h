@@ -7,7 +7,7 @@ namespace saltmarrow {
 
 // These change the save, so they come before the map is opened.
 
-/// Consent has been given, the first level begun and the what's-new pages read.
+/// A language has been chosen, consent given, the first level begun and the what's-new pages read.
 void skipFirstLaunch();
 /// Wins that many sub-levels of each level from 1 to `lastLevel`, with their stars already counted.
 void winLevels(int lastLevel, int subLevels = 3);

@@ -14,7 +14,8 @@ namespace waysOut {
 inline constexpr std::array toTheCounter{"Skip",           "Begin",    "RateDialog/NotNow",    "ShopDialog/Close",
                                          "OfferDialog/No", "Continue", "AutoServeOffer/TryIt", "AutoServeDialog/Close"};
 /// Onwards between two levels, without taking or paying anything.
-inline constexpr std::array onwards{"Close", "Decline", "OK", "Done", "Next", "Home", "TitleScreen/Play"};
+inline constexpr std::array onwards{
+    "Close", "Decline", "OK", "Done", "Next", "Home", "TitleScreen/Play", "LanguageChooser/English"};
 /// To the map from anywhere, giving up a level if need be.
 inline constexpr std::array toTheMap{"Close", "Home", "Pause", "Exit", "Yes"};
 } // namespace waysOut

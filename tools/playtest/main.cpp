@@ -13,7 +13,8 @@ int main(int argc, char** argv) try {
     CLI::App options("Plays Saltmarrow by itself, by tapping. Ends with one line of JSON.", "playtest");
     options.require_subcommand(1)->fallthrough();
     options.add_option("--seed", arguments.session.seed, "Replays a run exactly");
-    options.add_option("--data-dir", arguments.session.dataFolder, "The save to play on; by default a fresh one");
+    options.add_option("--data-dir", arguments.session.dataFolder,
+                       "The save to play on; by default a fresh one. shots: a folder for each shot's own save");
     options.add_option("--tap-seconds", arguments.tapSeconds, "The time from tap to tap")->check(CLI::PositiveNumber);
     options.add_flag("--window", arguments.session.window, "Lets you watch");
     options.add_option("--through", arguments.through, "campaign: the last level to play");

@@ -14,6 +14,7 @@ using namespace GameConstants;
 namespace {
 constexpr int secondsPerMinute = 60;
 constexpr Pop shopOpening{0.9F, 0.3F, 0.75F, 0.5F, Ease::OutElastic};
+constexpr Pop crossClosing{1.2F, 0.2F, 1, 0.2F};
 
 int energy() {
     return ItemsEconomy::SET_GET_TOTAL_ENERGY_OF_GAME.get();
@@ -168,6 +169,12 @@ void EnergyHandler::clickOnBuyEnergyButton() {
 void EnergyHandler::clickOnCloseButton() {
     closeEnergyDialogue();
     CustomAnalytics::logDesignEvent("get_energy_closed");
+}
+
+void EnergyHandler::clickOnCrossOfDialogues(Link<Dialog> dialogue) {
+    SoundManager::buttonSound();
+    SoundManager::popUpSound();
+    dialogue->close(crossClosing);
 }
 
 void EnergyHandler::closeEnergyDialogue() {

@@ -38,6 +38,8 @@ public:
     void clickOnBuyEnergyDialogue();
     void clickOnBuyEnergyButton();
     void clickOnCloseButton();
+    /// Swells the dialog a little and hides it with its dim layer.
+    static void clickOnCrossOfDialogues(Link<Dialog> dialogue);
 
     void onPause(bool paused) override { paused ? saveEnergyValuesOnApllicationQuit() : calculateEnergy(); }
     void onQuit() override { saveEnergyValuesOnApllicationQuit(); }

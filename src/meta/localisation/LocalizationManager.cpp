@@ -17,6 +17,10 @@ LocalizationManager& LocalizationManager::shared() {
     return *instance;
 }
 
+bool LocalizationManager::isLanguageChosen() {
+    return store().getInt(GameConstants::isLanguageSelected) != 0;
+}
+
 void LocalizationManager::CallingWithSavedLanguage() {
     const std::string saved = store().getString(GameConstants::isSeletedLanguage);
     if (saved.empty() || !load(saved)) load(languageFiles.front());

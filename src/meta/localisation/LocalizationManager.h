@@ -22,6 +22,8 @@ public:
     static inline Link<LocalizationManager> instance;
     /// The lasting manager, made with the saved language when it is first asked for.
     static LocalizationManager& shared();
+    /// False on a first run, and after the player asked for another language and has not chosen one yet.
+    static bool isLanguageChosen();
 
     /// The player's choice: stores it and translates every label. A file that cannot be used changes no text.
     bool LoadLocalizedText(std::string_view fileName);

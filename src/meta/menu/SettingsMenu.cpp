@@ -6,6 +6,7 @@
 #include "meta/localisation/LocalizationManager.h"
 #include "platform/ServiceSettings.h"
 #include "services/AdsUtility.h"
+#include "services/consent/Consent.h"
 
 namespace saltmarrow {
 
@@ -24,8 +25,8 @@ void SoundSwitch::toggle() {
 }
 
 void SettingsMenu::onStart() {
-    // The player asked to change the language, and left before choosing.
-    if (store().getInt(GameConstants::isLanguageSelected, 1) == 0) languageChooser->open({});
+    // A first run, or a player who asked to change the language and left before choosing.
+    if (!LocalizationManager::isLanguageChosen()) languageChooser->open({});
 }
 
 void SettingsMenu::clickOnSettingsButton() {
@@ -40,9 +41,9 @@ void SettingsMenu::clickOnSettingsButton() {
 }
 
 void SettingsMenu::moveButtonsBack() {
-    if (!std::exchange(toggleSettings, false)) return;
     SoundManager::buttonSound();
     SoundManager::popDownSound();
+    if (!std::exchange(toggleSettings, false)) return;
     for (Node* button : settingsButtons->children()) tween(*button).move({}, fanSeconds).hide();
 }
 
@@ -71,6 +72,7 @@ void SettingsMenu::chandobject() {
 void SettingsMenu::SetLanguge(std::string_view filename) {
     LocalizationManager::shared().LoadLocalizedText(filename);
     languageChooser->close({});
+    consent->askUnlessAnswered();
 }
 
 void SettingsMenu::SetLangugeSettingsPopup(std::string_view filename) {

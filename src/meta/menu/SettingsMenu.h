@@ -5,6 +5,7 @@
 
 namespace saltmarrow {
 
+class Consent;
 class MapPopups;
 
 /// Switches the sound or the music, and is crossed out while that is off.
@@ -31,6 +32,8 @@ public:
     std::vector<Vec2> buttonsPosition;
     /// The full-screen list; the settings dialog has a smaller one, Popup::LanguageSelection.
     Link<Dialog> languageChooser;
+    /// A first run asks for consent once the language is chosen.
+    Link<Consent> consent;
 
     void clickOnSettingsButton();
     void moveButtonsBack();
@@ -44,6 +47,7 @@ public:
     void btnChangeLanguage();
     /// Opens the language chooser over the menu.
     void chandobject();
+    /// A language button of the chooser.
     void SetLanguge(std::string_view filename);
     void SetLangugeSettingsPopup(std::string_view filename);
 

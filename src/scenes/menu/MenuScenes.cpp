@@ -50,6 +50,7 @@ void linkControllers(Menu& menu) {
     manager.popups = menu.settings.popups = menu.popups;
     manager.targetScreens = menu.targetScreens;
     menu.ui.settings = menu.settings;
+    menu.settings.consent = menu.consent;
     menu.mainMenu.mainMenuScreen = menu.title;
     menu.mainMenu.levelSelectionScreen = menu.map.parent();
     menu.popups.layers = {menu.dialogs, menu.alerts, menu.covers};

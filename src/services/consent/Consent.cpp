@@ -1,6 +1,7 @@
 #include "services/consent/Consent.h"
 
 #include "core/screens/SoundManager.h"
+#include "meta/localisation/LocalizationManager.h"
 #include "platform/ServiceSettings.h"
 #include "services/AdsManager.h"
 #include "services/Tallyvane.h"
@@ -38,7 +39,14 @@ bool Consent::isAnswered() {
 }
 
 void Consent::onStart() {
-    isAnswered() ? InitEveryThingAfterConsent() : dialog->open({});
+    if (isAnswered())
+        InitEveryThingAfterConsent();
+    else if (LocalizationManager::isLanguageChosen())
+        dialog->open({});
+}
+
+void Consent::askUnlessAnswered() {
+    if (!isAnswered()) dialog->open({});
 }
 
 void Consent::clickOnPrivacyButton() {

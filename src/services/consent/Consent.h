@@ -30,6 +30,8 @@ public:
 
     /// Asks again.
     void clickOnPrivacyButton();
+    /// A first run asks once the language is chosen.
+    void askUnlessAnswered();
     /// Opens the policy in the browser.
     static void PrivacyPolicy();
     void ConsentAccepted() { answer(accepted); }

@@ -21,8 +21,11 @@ protected:
 TEST_P(FirstMinutes, LeadThroughTwoWinsAndSurviveARestart) {
     game.launch();
     game.advance(30);
-    ASSERT_EQ(scenes().currentName(), menuSceneName) << "the dialog waits for an answer";
+    ASSERT_EQ(scenes().currentName(), menuSceneName) << "the chooser waits for a language";
+    EXPECT_FALSE(game.shows("ConsentDialog")) << "consent waits for the language";
+    tap({"LanguageChooser/Korean"});
     ASSERT_TRUE(game.canTap("ConsentDialog/Accept") && game.canTap("ConsentDialog/Decline"));
+    EXPECT_EQ(game.textOf("ConsentDialog/Title"), "동의가 필요해요!");
     tap({GetParam()});
     EXPECT_TRUE(game.shows("Loading"));
     ASSERT_NO_FATAL_FAILURE(winAndReturn());

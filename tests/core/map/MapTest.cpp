@@ -152,6 +152,7 @@ TEST_F(Map, TurnsOldKeysIntoStarsOnce) {
 }
 
 TEST_F(Map, OpensPopupsOneAtATimeAndNeverOverALevel) {
+    store().setInt(GameConstants::isLanguageSelected, 1);
     store().setInt("ConsentValue", 2);
     store().setInt("TutorialStart", 1);
     skipDailyRewards();

@@ -1,5 +1,6 @@
 #include "../../core/map/MapFixture.h"
 
+#include "meta/energy/EnergyHandler.h"
 #include "meta/energy/EnergyReminderRewardedManager.h"
 #include "meta/energy/Notifications.h"
 
@@ -112,6 +113,23 @@ TEST_F(Energy, IsFilledByAVideoEveryHalfHourAtMost) {
     EXPECT_FALSE(game.shows("BuyEnergy/Watch"));
     game.advance(minute);
     EXPECT_TRUE(game.canTap("BuyEnergy/Watch"));
+}
+
+TEST_F(Energy, ItsCrossSwellsADialogAndHidesItWithItsDimLayer) {
+    openMapAfter(game, 0);
+    tap({"Wallet/Energy"});
+    Node& dialog = *game.find("BuyEnergy");
+    game.sounds.clear();
+    EnergyHandler::clickOnCrossOfDialogues(dialog.get<Dialog>());
+    ASSERT_EQ(game.sounds.size(), 2U);
+    EXPECT_TRUE(game.sounds[0].starts_with("buttons") && game.sounds[1].starts_with("popUp"));
+    game.advance(0.2);
+    EXPECT_NEAR(dialog.scale.x, 1.2F, 0.01F);
+    game.advance(0.1);
+    EXPECT_TRUE(dialog.isActive());
+    game.advance(0.15);
+    EXPECT_EQ(dialog.scale.x, 1);
+    EXPECT_FALSE(dialog.isActive() || dialog.parent()->isActive());
 }
 
 TEST_F(Energy, NoticesFallDueOnTimeAndTheDailyOneRepeats) {

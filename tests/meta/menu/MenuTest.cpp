@@ -58,6 +58,17 @@ TEST_F(Menu, FansOutItsSettingsOnTheTitleScreen) {
     EXPECT_TRUE(popups().isScreenClear());
 }
 
+TEST_F(Menu, FoldsItsSettingsWithASoundAlsoWhenTheyAreFolded) {
+    openMapAfter(game, 0);
+    game.sounds.clear();
+    tap({"Wallet/Coins"});
+    const auto played = [&](std::string_view clip) {
+        return std::ranges::count_if(game.sounds, [clip](const std::string& sound) { return sound.starts_with(clip); });
+    };
+    EXPECT_EQ(played("buttons"), 2) << "the shop's and the fan's";
+    EXPECT_EQ(played("popDown"), 2);
+}
+
 TEST_F(Menu, ShowsALinkOnlyWhenItHasAnAddress) {
     for (const auto& [settings, shown] : {std::pair{R"({"addresses": {"social": "https://example.org/us"}})", true},
                                           {R"({"addresses": {"social": 7}})", false},

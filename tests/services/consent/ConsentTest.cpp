@@ -52,6 +52,7 @@ TEST_F(ConsentScreens, TheTrackingPanelSuitsTheScreen) {
 }
 
 TEST_F(ConsentScreens, ThePolicyTextGivesWayOnlyToPlainText) {
+    store().setInt(GameConstants::isLanguageSelected, 1);
     openMap(game);
     using Answer = std::optional<std::string>;
     for (const Answer& answer : {Answer(), Answer("<div>Not found</div>"), Answer("Our new policy.")}) {

@@ -28,6 +28,7 @@ Shot afterTaps(std::string name, int levelsWon, std::vector<std::string> taps = 
 
 Shot whatsNew(int page) {
     return {fmt::format("menu-whats-new-{}", page), [page](Session& game) {
+                store().setInt(GameConstants::isLanguageSelected, 1);
                 store().setInt("ConsentValue", 2);
                 store().setInt("TutorialStart", 1);
                 skipDailyRewards();
@@ -56,6 +57,12 @@ Shot spare(std::string name, std::function<void(Node&)> add, std::vector<std::st
             }};
 }
 
+/// The first launch of the map, before or after the language is chosen, whatever the shot's language.
+void firstLaunch(Session& game, bool languageChosen) {
+    store().setInt(GameConstants::isLanguageSelected, languageChosen ? 1 : 0);
+    openMap(game);
+}
+
 void openConsentGate(Node& root) {
     store().deleteKey("ConsentValue");
     addConsentGate(root, menuSceneName);
@@ -68,7 +75,8 @@ void openGamesService(Node& root) {
 const Shots screens{
     {"launch-splash", [](Session& game) { game.launch(); }},
     {"launch-cover", [](Session& game) { game.open(menuSceneName), game.advance(1); }},
-    {"launch-consent", openMap},
+    {"launch-language", [](Session& game) { firstLaunch(game, false); }},
+    {"launch-consent", [](Session& game) { firstLaunch(game, true); }},
     afterTaps("map-start", 0),
     afterTaps("map-world1", 5),
     afterTaps("map-world2", 11),
