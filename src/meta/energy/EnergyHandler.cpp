@@ -167,7 +167,7 @@ void EnergyHandler::clickOnBuyEnergyButton() {
 }
 
 void EnergyHandler::clickOnCloseButton() {
-    closeEnergyDialogue();
+    clickOnCrossOfDialogues(energyBuyDialogue);
     CustomAnalytics::logDesignEvent("get_energy_closed");
 }
 

@@ -37,6 +37,7 @@ public:
 
     void clickOnBuyEnergyDialogue();
     void clickOnBuyEnergyButton();
+    /// The dialog's cross; the buy button closes it the other way.
     void clickOnCloseButton();
     /// Swells the dialog a little and hides it with its dim layer.
     static void clickOnCrossOfDialogues(Link<Dialog> dialogue);

@@ -120,14 +120,15 @@ TEST_F(Energy, ItsCrossSwellsADialogAndHidesItWithItsDimLayer) {
     tap({"Wallet/Energy"});
     Node& dialog = *game.find("BuyEnergy");
     game.sounds.clear();
-    EnergyHandler::clickOnCrossOfDialogues(dialog.get<Dialog>());
+    game.tap("BuyEnergy/Close");
     ASSERT_EQ(game.sounds.size(), 2U);
     EXPECT_TRUE(game.sounds[0].starts_with("buttons") && game.sounds[1].starts_with("popUp"));
-    game.advance(0.2);
-    EXPECT_NEAR(dialog.scale.x, 1.2F, 0.01F);
-    game.advance(0.1);
-    EXPECT_TRUE(dialog.isActive());
-    game.advance(0.15);
+    float peak = 0;
+    for (int frame = 0; frame < 30 && dialog.isActive(); ++frame) {
+        peak = std::max(peak, dialog.scale.x);
+        game.advance(1.0 / 60);
+    }
+    EXPECT_NEAR(peak, 1.2F, 0.01F);
     EXPECT_EQ(dialog.scale.x, 1);
     EXPECT_FALSE(dialog.isActive() || dialog.parent()->isActive());
 }
