@@ -95,11 +95,11 @@ std::string Tallyvane::unitId(Network network, AdFormat format) const {
 }
 
 double Tallyvane::secondsSinceLastAd() const {
-    return static_cast<double>(gameClock().wallMilliseconds() - lastAdShownTime) / 1000;
+    return static_cast<double>(gameClock().utcMilliseconds() - lastAdShownTime) / 1000;
 }
 
 void Tallyvane::setLastAdShownTime(double secondsAgo) {
-    lastAdShownTime = gameClock().wallMilliseconds() - std::llround(secondsAgo * 1000);
+    lastAdShownTime = gameClock().utcMilliseconds() - std::llround(secondsAgo * 1000);
 }
 
 bool Tallyvane::canShowInterBecauseOfTimeCheck() const {

@@ -133,8 +133,8 @@ private:
 
     std::map<AdFormat, std::string> placeholders;
     BannerOptions lastBanner;
-    /// Milliseconds of the wall clock.
-    std::int64_t lastAdShownTime = 0;
+    /// Universal time in milliseconds, so that the gaps between advertisements ignore changes of the local clock.
+    std::int64_t lastAdShownTime = gameClock().utcMilliseconds();
     Action SDKInitSuccessCallback;
     Handle pauseRelease;
     bool AdsSDKInitialized = false, pauseOpenAds = false, logOnce = true;

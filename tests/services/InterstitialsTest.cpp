@@ -46,6 +46,28 @@ TEST_P(Interstitials, KeepTheirGapAfterAnyAdAndRunARefusedCallbackAtTheNextClose
     }
 }
 
+TEST_P(Interstitials, AndAppOpenAdsKeepTheirGapsAndFreshnessWhenTheLocalClockChanges) {
+    constexpr double hour = 60 * 60;
+    const auto turnLocalClock = [](double hours) {
+        gameClock().setWallMilliseconds(gameClock().wallMilliseconds() + std::llround(hours * hour * 1000));
+    };
+    startFilled({{"SDK_adTimerInter", 30}, {"SDKMultipleOpenAds", true}});
+    game.skipWallClock(3.5 * hour);
+    turnLocalClock(1);
+    leaveAndReturn();
+    ASSERT_TRUE(showsAd()) << "a move to a later zone does not age the app-open ad loaded at launch";
+    closeAd(game);
+
+    game.advance(31);
+    turnLocalClock(-1);
+    ASSERT_TRUE(tallyvane().ShowInterestitial("")) << "the clocks going back do not hold back the interstitial";
+    closeAd(game);
+    game.advance(31);
+    turnLocalClock(-1);
+    leaveAndReturn();
+    EXPECT_TRUE(showsAd()) << "nor the app-open ad";
+}
+
 TEST_P(Interstitials, AndVideosAreAskedForEverLaterOnOneNetworkAndOnlyOnDemandOnTheOther) {
     for (const AdFormat format : {AdFormat::Interestitial, AdFormat::RewardedVideo}) {
         restart();
