@@ -104,7 +104,7 @@ void Tallyvane::setLastAdShownTime(double secondsAgo) {
 
 bool Tallyvane::canShowInterBecauseOfTimeCheck() const {
     log(fmt::format("LastAdShow Time: {}/{}", secondsSinceLastAd(), adTimerInter));
-    return secondsSinceLastAd() > adTimerInter;
+    return isPastInterGap();
 }
 
 bool Tallyvane::isInternetAvailable() const {
@@ -117,6 +117,11 @@ bool Tallyvane::isInternetAvailable() const {
     log("There is No Network Connection.");
     if (EnableNoInternetCheck) showNoInternetDialog();
     return !EnableNoInternetCheck;
+}
+
+bool Tallyvane::canShowInterestitialNow() const {
+    const bool passesNetworkCheck = application().isOnline || !EnableNoInternetCheck;
+    return passesNetworkCheck && AdsSDKInitialized && interstitials->canShowNow();
 }
 
 // Showing and hiding.

@@ -95,7 +95,10 @@ public:
     bool isInterestitialAvailable() const;
     bool isRewardedVideoAvailable() const;
     bool isRewardedInterestitialAvailble() const;
+    /// Whether ShowInterestitial would put one on screen now. Unlike it, this asks for nothing and tells nobody.
+    bool canShowInterestitialNow() const;
     bool canShowInterBecauseOfTimeCheck() const;
+    bool isPastInterGap() const { return secondsSinceLastAd() > adTimerInter; }
     bool canShowDoubleBanners() const { return DoubleBannerAds; }
     void enabelRVInterAds() const;
 

@@ -106,6 +106,43 @@ TEST_P(Interstitials, OnPauseLeaveTheKitchenPaused) {
     EXPECT_FALSE(gameClock().isStopped());
 }
 
+TEST_P(Interstitials, HaveAButtonInTheKitchenOnlyWhileATapWouldShowOne) {
+    const auto openKitchen = [&] {
+        skipIntroductions();
+        openLevel(game, 9, 1);
+        game.advance(1);
+    };
+    struct Case {
+        const char* name;
+        Json remote;
+        bool filled, online, shows;
+    };
+    for (const Case& c : {Case{"usual settings", {}, false, true, false},
+                          {"filled", {}, true, true, true},
+                          {"before the chosen level", {{"AdOnLevel", 3}}, true, true, false},
+                          {"offline", {}, true, false, true},
+                          {"offline, and minded", {{"SDKEnableNoInternetCheck", true}}, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.filled ? startFilled(c.remote) : start(onThisNetwork(c.remote));
+        application().isOnline = c.online;
+        openKitchen();
+        EXPECT_EQ(game.canTap("AdsButton"), c.shows);
+    }
+
+    restart();
+    startFilled({{"SDK_adTimerInter", 30}});
+    openKitchen();
+    game.tap("AdsButton");
+    game.advance(1);
+    ASSERT_TRUE(showsAd());
+    closeAd(game);
+    game.advance(29);
+    EXPECT_FALSE(game.shows("AdsButton")) << "not within the gap";
+    game.advance(2);
+    EXPECT_TRUE(game.canTap("AdsButton"));
+}
+
 TEST_P(Interstitials, WithoutANetworkAreStoppedOnlyIfTheRemoteSettingsMind) {
     for (const bool minds : {false, true}) {
         restart();
