@@ -24,7 +24,8 @@ void play(const std::filesystem::path& dataFolder, bool fullscreen) {
     Runtime game({.dataFolder = dataFolder,
                   .sound = true,
                   .seed = std::random_device()(),
-                  .wallMilliseconds = Clock::systemWallMilliseconds()});
+                  .wallMilliseconds = Clock::systemWallMilliseconds(),
+                  .utcMilliseconds = Clock::systemUtcMilliseconds()});
     Window window({.fullscreen = fullscreen});
     setUpGame();
     game.scenes.load(firstSceneName);

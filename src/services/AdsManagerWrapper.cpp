@@ -10,9 +10,19 @@ void AdsManagerWrapper::initialize() {
     tallyvane().initTallyvane(AdPlace::Top);
 }
 
+namespace {
+bool isAdLevelOpen() {
+    return LevelProgress::isUnlocked(RemoteValues::GetAdAfterLevel());
+}
+} // namespace
+
 void AdsManagerWrapper::ShowInterstitial(std::string_view placeholderName, std::function<void()> callback) {
-    if (!LevelProgress::isUnlocked(RemoteValues::GetAdAfterLevel())) return logDebug("S");
+    if (!isAdLevelOpen()) return logDebug("S");
     tallyvane().ShowInterestitial(placeholderName, std::move(callback));
+}
+
+bool AdsManagerWrapper::canShowInterstitial() {
+    return isAdLevelOpen() && tallyvane().canShowInterestitialNow();
 }
 
 void AdsManagerWrapper::ShowRewardedVideo(std::function<void()> reward) {

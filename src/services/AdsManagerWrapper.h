@@ -9,6 +9,8 @@ struct AdsManagerWrapper {
     static void initialize();
     /// Shows nothing until the remotely chosen level is open.
     static void ShowInterstitial(std::string_view placeholderName, std::function<void()> callback);
+    /// Whether ShowInterstitial would put one on screen now.
+    static bool canShowInterstitial();
     static void ShowRewardedVideo(std::function<void()> reward);
     static void ShowBanner();
     static void HideBanner();

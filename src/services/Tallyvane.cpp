@@ -95,16 +95,16 @@ std::string Tallyvane::unitId(Network network, AdFormat format) const {
 }
 
 double Tallyvane::secondsSinceLastAd() const {
-    return static_cast<double>(gameClock().wallMilliseconds() - lastAdShownTime) / 1000;
+    return static_cast<double>(gameClock().utcMilliseconds() - lastAdShownTime) / 1000;
 }
 
 void Tallyvane::setLastAdShownTime(double secondsAgo) {
-    lastAdShownTime = gameClock().wallMilliseconds() - std::llround(secondsAgo * 1000);
+    lastAdShownTime = gameClock().utcMilliseconds() - std::llround(secondsAgo * 1000);
 }
 
 bool Tallyvane::canShowInterBecauseOfTimeCheck() const {
     log(fmt::format("LastAdShow Time: {}/{}", secondsSinceLastAd(), adTimerInter));
-    return secondsSinceLastAd() > adTimerInter;
+    return isPastInterGap();
 }
 
 bool Tallyvane::isInternetAvailable() const {
@@ -117,6 +117,11 @@ bool Tallyvane::isInternetAvailable() const {
     log("There is No Network Connection.");
     if (EnableNoInternetCheck) showNoInternetDialog();
     return !EnableNoInternetCheck;
+}
+
+bool Tallyvane::canShowInterestitialNow() const {
+    const bool passesNetworkCheck = application().isOnline || !EnableNoInternetCheck;
+    return passesNetworkCheck && AdsSDKInitialized && interstitials->canShowNow();
 }
 
 // Showing and hiding.

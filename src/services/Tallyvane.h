@@ -95,7 +95,10 @@ public:
     bool isInterestitialAvailable() const;
     bool isRewardedVideoAvailable() const;
     bool isRewardedInterestitialAvailble() const;
+    /// Whether ShowInterestitial would put one on screen now. Unlike it, this asks for nothing and tells nobody.
+    bool canShowInterestitialNow() const;
     bool canShowInterBecauseOfTimeCheck() const;
+    bool isPastInterGap() const { return secondsSinceLastAd() > adTimerInter; }
     bool canShowDoubleBanners() const { return DoubleBannerAds; }
     void enabelRVInterAds() const;
 
@@ -133,8 +136,8 @@ private:
 
     std::map<AdFormat, std::string> placeholders;
     BannerOptions lastBanner;
-    /// Milliseconds of the wall clock.
-    std::int64_t lastAdShownTime = 0;
+    /// Universal time in milliseconds, so that the gaps between advertisements ignore changes of the local clock.
+    std::int64_t lastAdShownTime = gameClock().utcMilliseconds();
     Action SDKInitSuccessCallback;
     Handle pauseRelease;
     bool AdsSDKInitialized = false, pauseOpenAds = false, logOnce = true;

@@ -46,6 +46,28 @@ TEST_P(Interstitials, KeepTheirGapAfterAnyAdAndRunARefusedCallbackAtTheNextClose
     }
 }
 
+TEST_P(Interstitials, AndAppOpenAdsKeepTheirGapsAndFreshnessWhenTheLocalClockChanges) {
+    constexpr double hour = 60 * 60;
+    const auto turnLocalClock = [](double hours) {
+        gameClock().setWallMilliseconds(gameClock().wallMilliseconds() + std::llround(hours * hour * 1000));
+    };
+    startFilled({{"SDK_adTimerInter", 30}, {"SDKMultipleOpenAds", true}});
+    game.skipWallClock(3.5 * hour);
+    turnLocalClock(1);
+    leaveAndReturn();
+    ASSERT_TRUE(showsAd()) << "a move to a later zone does not age the app-open ad loaded at launch";
+    closeAd(game);
+
+    game.advance(31);
+    turnLocalClock(-1);
+    ASSERT_TRUE(tallyvane().ShowInterestitial("")) << "the clocks going back do not hold back the interstitial";
+    closeAd(game);
+    game.advance(31);
+    turnLocalClock(-1);
+    leaveAndReturn();
+    EXPECT_TRUE(showsAd()) << "nor the app-open ad";
+}
+
 TEST_P(Interstitials, AndVideosAreAskedForEverLaterOnOneNetworkAndOnlyOnDemandOnTheOther) {
     for (const AdFormat format : {AdFormat::Interestitial, AdFormat::RewardedVideo}) {
         restart();
@@ -82,6 +104,43 @@ TEST_P(Interstitials, OnPauseLeaveTheKitchenPaused) {
     EXPECT_TRUE(gameClock().isStopped());
     tapThrough(game, {"PauseDialog/Continue"});
     EXPECT_FALSE(gameClock().isStopped());
+}
+
+TEST_P(Interstitials, HaveAButtonInTheKitchenOnlyWhileATapWouldShowOne) {
+    const auto openKitchen = [&] {
+        skipIntroductions();
+        openLevel(game, 9, 1);
+        game.advance(1);
+    };
+    struct Case {
+        const char* name;
+        Json remote;
+        bool filled, online, shows;
+    };
+    for (const Case& c : {Case{"usual settings", {}, false, true, false},
+                          {"filled", {}, true, true, true},
+                          {"before the chosen level", {{"AdOnLevel", 3}}, true, true, false},
+                          {"offline", {}, true, false, true},
+                          {"offline, and minded", {{"SDKEnableNoInternetCheck", true}}, true, false, false}}) {
+        SCOPED_TRACE(c.name);
+        restart();
+        c.filled ? startFilled(c.remote) : start(onThisNetwork(c.remote));
+        application().isOnline = c.online;
+        openKitchen();
+        EXPECT_EQ(game.canTap("AdsButton"), c.shows);
+    }
+
+    restart();
+    startFilled({{"SDK_adTimerInter", 30}});
+    openKitchen();
+    game.tap("AdsButton");
+    game.advance(1);
+    ASSERT_TRUE(showsAd());
+    closeAd(game);
+    game.advance(29);
+    EXPECT_FALSE(game.shows("AdsButton")) << "not within the gap";
+    game.advance(2);
+    EXPECT_TRUE(game.canTap("AdsButton"));
 }
 
 TEST_P(Interstitials, WithoutANetworkAreStoppedOnlyIfTheRemoteSettingsMind) {

@@ -170,6 +170,14 @@ TEST_F(RewardedInterstitials, FailOnEveryEndWithoutARewardAndReloadEverLater) {
     game.advance(1);
     EXPECT_EQ(outcomes, (Lines{"reward", "failed", "failed"}));
 
+    houseAds(Network::Admob).script = {.rewardSecondsAfterClose = 2};
+    game.advanceUntil([] { return tallyvane().isRewardedInterestitialAvailble(); }, 70);
+    outcomes.clear();
+    ask();
+    watchVideo(game);
+    game.advance(5);
+    EXPECT_EQ(outcomes, Lines{"failed"}) << "a reward after the close is too late, and the failure stands alone";
+
     restart();
     start();
     ask();

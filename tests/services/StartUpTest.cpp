@@ -68,6 +68,12 @@ TEST_F(StartUp, NoFailureKeepsThePlayerOnTheSplashScene) {
          },
          true},
         {"analytics file", [] { std::filesystem::create_directory(LocalAnalytics::file()); }, true},
+        {"remote settings off",
+         [] {
+             ASSERT_TRUE(
+                 writeFile(application().dataFolder / "services.json", R"({"remoteSettings":{"enabled":false}})"));
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -77,7 +83,16 @@ TEST_F(StartUp, NoFailureKeepsThePlayerOnTheSplashScene) {
         ASSERT_TRUE(game.advanceUntilScene(menuSceneName, 3));
         game.advance(1);
         EXPECT_FALSE(showsAd() || game.shows("Banner") || application().quitRequested) << "nothing shows unasked";
+        // The first check asks for a video; a network that was never started must not serve that one either.
+        tallyvane().isRewardedVideoAvailable();
+        game.advance(1);
         EXPECT_EQ(tallyvane().isRewardedVideoAvailable(), c.hasVideos);
+        Lines outcomes;
+        tallyvane().showRewardedVideoAds(
+            "", [&] { outcomes.emplace_back("paid"); }, [&] { outcomes.emplace_back("failed"); });
+        if (c.hasVideos) watchVideo(game);
+        game.advance(1);
+        EXPECT_EQ(outcomes, Lines{c.hasVideos ? "paid" : "failed"});
     }
     EXPECT_EQ(store().getInt("SDKsessionNumber"), std::ssize(cases) - 1) << "a run without consent is not counted";
 }

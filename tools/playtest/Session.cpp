@@ -44,18 +44,20 @@ void collectLabels(const Node& node, std::vector<Label*>& found) {
 
 Session::Session(Options chosen) : settings(std::move(chosen)) {
     if (settings.window) window = std::make_unique<Window>(Window::Options{.keepToDisplayRate = !settings.hurry});
-    begin(Clock::wallMillisecondsAt(2026, 6, 1, 9), {});
+    // A summer morning, in a zone two hours ahead of universal time.
+    begin(Clock::wallMillisecondsAt(2026, 6, 1, 9), Clock::wallMillisecondsAt(2026, 6, 1, 7), {});
 }
 
 Session::~Session() = default;
 
-void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
+void Session::begin(std::int64_t wallMilliseconds, std::int64_t utcMilliseconds, const Store::Values& saved) {
     game = std::make_unique<Runtime>(Runtime::Options{
         .dataFolder = onDisk() ? settings.dataFolder : scratch.path,
         .saveToDisk = onDisk(),
         .sound = settings.window || settings.sound,
         .seed = settings.seed,
         .wallMilliseconds = wallMilliseconds,
+        .utcMilliseconds = utcMilliseconds,
     });
     for (const auto& [key, value] : saved) game->store.set(key, value);
     if (settings.sound) game->audio.openDevice();
@@ -65,11 +67,12 @@ void Session::begin(std::int64_t wallMilliseconds, const Store::Values& saved) {
 }
 
 void Session::restart(double secondsAway) {
-    const std::int64_t moment = game->clock.wallMilliseconds() + std::llround(secondsAway * 1000);
+    const std::int64_t away = std::llround(secondsAway * 1000);
+    const std::int64_t wall = game->clock.wallMilliseconds() + away, utc = game->clock.utcMilliseconds() + away;
     game->quit();
     const Store::Values saved = onDisk() ? Store::Values() : game->store.all();
     game.reset();
-    begin(moment, saved);
+    begin(wall, utc, saved);
 }
 
 void Session::launch() {
@@ -126,7 +129,10 @@ bool Session::advanceUntilScene(std::string_view scene, double limit) {
 }
 
 void Session::skipWallClock(double seconds) {
-    game->clock.setWallMilliseconds(game->clock.wallMilliseconds() + std::llround(seconds * 1000));
+    Clock& clock = game->clock;
+    const std::int64_t skipped = std::llround(seconds * 1000);
+    clock.setWallMilliseconds(clock.wallMilliseconds() + skipped);
+    clock.setUtcMilliseconds(clock.utcMilliseconds() + skipped);
 }
 
 void Session::tap(Vec2 at) {

@@ -43,7 +43,7 @@ public:
     /// Steps until `done` holds; false if it does not within `limit` seconds.
     bool advanceUntil(const std::function<bool()>& done, double limit = 30);
     bool advanceUntilScene(std::string_view scene, double limit = 60);
-    /// Moves the wall clock alone, as if the machine had slept.
+    /// Moves the wall clock and universal time on, but not game time, as if the machine had slept.
     void skipWallClock(double seconds);
 
     /// Presses and lifts at a canvas position, then steps one frame.
@@ -90,7 +90,7 @@ public:
 private:
     bool onDisk() const { return !settings.dataFolder.empty(); }
     void frameInWindow(double length);
-    void begin(std::int64_t wallMilliseconds, const Store::Values& saved);
+    void begin(std::int64_t wallMilliseconds, std::int64_t utcMilliseconds, const Store::Values& saved);
 
     Options settings;
     TemporaryFolder scratch;

@@ -49,6 +49,7 @@ Runtime::Runtime(const Options& options)
     if (running) throw Error("a game is already running in this process");
     running = this;
     clock.setWallMilliseconds(options.wallMilliseconds);
+    clock.setUtcMilliseconds(options.utcMilliseconds);
 }
 
 Runtime::~Runtime() {

@@ -20,7 +20,7 @@ public:
         bool saveToDisk = true;
         bool sound = false;
         std::uint64_t seed = 1;
-        std::int64_t wallMilliseconds = 0;
+        std::int64_t wallMilliseconds = 0, utcMilliseconds = 0;
     };
 
     /// A longer stall counts as a frame of this length.

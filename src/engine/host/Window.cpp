@@ -81,6 +81,7 @@ void Window::run(Runtime& game) {
         const double now = secondsNow();
         const double elapsed = now - std::exchange(last, now);
         game.clock.setWallMilliseconds(Clock::systemWallMilliseconds());
+        game.clock.setUtcMilliseconds(Clock::systemUtcMilliseconds());
         if (!minimised) game.step(elapsed);
         present(game);
         if (std::exchange(first, false)) logInfo("The first frame is on screen");

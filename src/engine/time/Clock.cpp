@@ -14,13 +14,15 @@ std::int64_t Clock::wallMillisecondsAt(int year, int month, int day, int hour, i
 }
 
 std::int64_t Clock::systemWallMilliseconds() {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t utc = system_clock::to_time_t(now);
+    const std::time_t utc = std::time(nullptr);
     std::tm local{};
     localtime_r(&utc, &local);
-    const auto sinceEpoch = now.time_since_epoch() + std::chrono::seconds(local.tm_gmtoff);
-    return wallMillisecondsAt(1970, 1, 1) + duration_cast<milliseconds>(sinceEpoch).count();
+    return systemUtcMilliseconds() + std::int64_t{local.tm_gmtoff} * 1000;
+}
+
+std::int64_t Clock::systemUtcMilliseconds() {
+    using namespace std::chrono;
+    return wallMillisecondsAt(1970, 1, 1) + duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
 void Clock::advance(Microseconds elapsed) {

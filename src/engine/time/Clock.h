@@ -24,8 +24,12 @@ public:
     /// Local time in milliseconds since the start of year 1. It runs on with real time from the moment last set.
     std::int64_t wallMilliseconds() const { return wallAtStart + real.now() / 1000; }
     void setWallMilliseconds(std::int64_t moment) { wallAtStart = moment - real.now() / 1000; }
+    /// Universal time, counted and set alike. It keeps its pace when the local clock changes with the season or zone.
+    std::int64_t utcMilliseconds() const { return utcAtStart + real.now() / 1000; }
+    void setUtcMilliseconds(std::int64_t moment) { utcAtStart = moment - real.now() / 1000; }
     static std::int64_t wallMillisecondsAt(int year, int month, int day, int hour = 0, int minute = 0);
     static std::int64_t systemWallMilliseconds();
+    static std::int64_t systemUtcMilliseconds();
 
     void advance(Microseconds elapsed);
     void endFrame();
@@ -37,7 +41,7 @@ private:
     friend class HoldsPlay;
 
     Timeline game, real;
-    std::int64_t wallAtStart = 0;
+    std::int64_t wallAtStart = 0, utcAtStart = 0;
     float lastFrame = 0;
     int holds = 0;
 };

@@ -79,6 +79,7 @@ public:
     virtual void openMediationDebugger() = 0;
 
     /// Replaces the advertisement of that format. A view shows once it has loaded, and goes on reporting to `listener`.
+    /// Until initialize has called back, every load fails.
     virtual void load(const AdRequest& request, AdListener listener) = 0;
     virtual bool isReady(AdFormat format) const = 0;
     /// `listener` hears of this one showing and of no other.

@@ -7,7 +7,11 @@ namespace saltmarrow {
 void HouseAdNetwork::initialize(const AdNetworkSetup& chosen, Action done) {
     logDebug("{}: starting", node().name);
     setup = chosen;
-    if (!script.neverStarts) later(std::move(done));
+    if (script.neverStarts) return;
+    later([this, done = std::move(done)] {
+        isStarted = true;
+        done();
+    });
 }
 
 void HouseAdNetwork::openMediationDebugger() {
@@ -28,6 +32,11 @@ AdReport HouseAdNetwork::reportOf(AdStep step, AdFormat format, std::string erro
 
 void HouseAdNetwork::load(const AdRequest& request, AdListener listener) {
     const AdFormat format = request.format;
+    // As a real network does, it fills nothing before it has been started, and says so.
+    if (!isStarted) {
+        logDebug("{}: not started, so not loading {}", node().name, nameOf(format));
+        return later([=, this] { listener(reportOf(AdStep::LoadFailed, format, "the network has not been started")); });
+    }
     logDebug("{}: loading {}", node().name, nameOf(format));
     requests[format] = request;
     ready.erase(format);

@@ -48,6 +48,7 @@ private:
     std::set<AdFormat> ready;
     std::map<AdFormat, Link<Node>> views;
     int adsShown = 0;
+    bool isStarted = false;
 };
 
 } // namespace saltmarrow

@@ -1,4 +1,5 @@
 #include "core/data/ItemsEconomy.h"
+#include "core/kitchen/AdsButton.h"
 #include "core/kitchen/Combo.h"
 #include "core/kitchen/Customer.h"
 #include "core/kitchen/CustomerManager.h"
@@ -12,6 +13,8 @@ namespace saltmarrow {
 namespace {
 constexpr float barHeight = 482;
 constexpr int comboSteps = 5;
+/// In the gap between the wallet and the top bar.
+constexpr Vec2 adsButtonPlace{-388, barHeight - 2};
 
 TimerOrCustomer& addClock(Node& bar, Node& host) {
     Node& node = bar.addChild("TimeOrCustomers", {-200, 4});
@@ -101,6 +104,9 @@ void addTopBar(Node& parent, GameManager& game) {
     for (const Link<Customer>& customer : game.customerManager->customer) addComboFloaters(customer->node());
     kit::addRoundButton(controls, "Pause", "ui/pause", kit::Tone::Gold, {884, barHeight - 2},
                         kit::calls(display, &UiMAnager::clickOnPauseButton));
+    Button& ads = kit::addRoundButton(controls, "AdsButton", "ui/advert", kit::Tone::Blue, adsButtonPlace,
+                                      kit::calls(game, &GameManager::clickOnAdsButton));
+    controls.add<AdsButton>().button = ads.node().hide();
 }
 
 void addWallet(Node& parent, GameManager& game) {

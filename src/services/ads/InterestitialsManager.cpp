@@ -20,6 +20,10 @@ bool InterestitialsManager::ShowInterestitial(Action closed) {
     return true;
 }
 
+bool InterestitialsManager::canShowNow() const {
+    return tallyvane().isPastInterGap() && unit().isReady();
+}
+
 void InterestitialsManager::runCallback() {
     if (const Action callback = std::exchange(InterAdClosedCallBack, {})) callback();
 }

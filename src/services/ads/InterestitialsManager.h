@@ -11,6 +11,8 @@ public:
 
     void loadInterestitials() { load(); }
     bool isInterestitialReadyToShow() { return checkReady(); }
+    /// Whether ShowInterestitial would show one now; it asks for nothing and logs nothing.
+    bool canShowNow() const;
     /// `closed` runs at the next close of an interstitial, even if this show is refused, unless another replaces it.
     bool ShowInterestitial(Action closed);
 

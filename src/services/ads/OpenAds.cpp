@@ -69,7 +69,7 @@ void OpenAds::onOpenAdFailed(const std::string& error) {
 
 void OpenAds::onOpenAdLoaded(const AdInfo& info) {
     if (unit.isAdmob()) logDebug("Admob App open ad loaded with response : {}", info.networkName);
-    loadTime = gameClock().wallMilliseconds();
+    loadTime = gameClock().utcMilliseconds();
     if (!isOnSplash() || std::exchange(openAdIsShownOnceOnStart, true)) return;
     later([this] { showOpenAds(); });
     leaveSplash();
@@ -77,7 +77,7 @@ void OpenAds::onOpenAdLoaded(const AdInfo& info) {
 
 bool OpenAds::IsOpenAdAvailable() const {
     constexpr double millisecondsPerHour = 3'600'000;
-    const double hours = static_cast<double>(gameClock().wallMilliseconds() - loadTime) / millisecondsPerHour;
+    const double hours = static_cast<double>(gameClock().utcMilliseconds() - loadTime) / millisecondsPerHour;
     Tallyvane::log(fmt::format("IsOpenAdAvailable Values: {}", hours));
     Tallyvane::log(unit.isReady() ? "OpenAd is not Null." : "OpenAd is Null.");
     return unit.isReady() && hours < hoursOfShelfLife;

@@ -43,8 +43,8 @@ private:
 
     AdUnit unit;
     Handle AdWaitCoroutine;
-    /// Milliseconds of the wall clock.
-    std::int64_t loadTime = 0;
+    /// Universal time in milliseconds. Until the first load it is when the manager was made.
+    std::int64_t loadTime = gameClock().utcMilliseconds();
     /// The views that made way, and come back afterwards.
     std::vector<AdFormat> hiddenViews;
     bool isShowingOpenAd = false, openAdIsShownOnceOnStart = false;

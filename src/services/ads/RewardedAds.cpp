@@ -20,6 +20,13 @@ struct Claim {
         std::exchange(grant, {})();
         return true;
     }
+    /// Ends the showing: grants the reward if it has been earned by now, and never afterwards. Whether it was earned.
+    bool decide() {
+        isClosed = true;
+        settle();
+        grant = {};
+        return isEarned;
+    }
 };
 } // namespace
 
@@ -79,11 +86,10 @@ void AdmobRVInter::showAdmobRVInter(Action completed, Action failed) {
     unit.show([this, failed, claim = std::make_shared<Claim>(Claim{std::move(completed)})](const AdReport& report) {
         onReport(report);
         claim->note(report.step);
-        if (report.step == AdStep::Rewarded) claim->settle();
         if (report.step != AdStep::Closed && report.step != AdStep::ShowFailed) return;
         finish([failed, claim] {
-            claim->settle();
-            if (!claim->isEarned && failed) failed();
+            // The showing has its outcome now: a reward that comes after this is granted neither now nor later.
+            if (!claim->decide() && failed) failed();
         });
     });
 }

@@ -24,7 +24,8 @@ class AdmobRVInter final : public Service {
 public:
     void loadAdmobRVInter();
     bool isRewardedIntertitialAvailable() const { return unit.isReady(); }
-    /// `failed` follows every end without a reward. Both run a frame after the end.
+    /// `failed` follows every end without a reward: one of the two runs, a frame after the end, and a reward that the
+    /// network reports later is not granted.
     void showAdmobRVInter(Action completed, Action failed);
 
 private:

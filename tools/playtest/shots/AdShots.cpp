@@ -1,4 +1,6 @@
+#include "core/map/LevelProgress.h"
 #include "playtest/AdSetup.h"
+#include "playtest/KitchenSetup.h"
 #include "playtest/MapSetup.h"
 #include "playtest/Shots.h"
 #include "services/AdsUtility.h"
@@ -38,6 +40,14 @@ const Shots screens{
          game.advance(1);
          AdsUtility::showAd(false, "OnExit");
          game.advance(2);
+     }},
+    {"ad-kitchen-button",
+     [](Session& game) {
+         fillEveryFormat();
+         skipIntroductions();
+         LevelProgress::unlock(2);
+         openLevel(game, 12);
+         game.advance(5);
      }},
     {"ad-app-open",
      [](Session& game) {
