@@ -57,10 +57,11 @@ std::string withoutExtension(std::string_view path) {
 
 std::vector<std::string> checkBundle(const ZipEntries& entries) {
     const auto sceneList = entries.find(sceneListEntry);
-    const std::vector<std::string> scenePaths =
+    std::vector<std::string> scenePaths =
         sceneList == entries.end() ? std::vector<std::string>() : linesOf(sceneList->second);
     if (scenePaths.empty()) throw Error("it names no scene");
     std::vector<std::string> spritePrefixes;
+    spritePrefixes.reserve(scenePaths.size());
     for (const std::string& path : scenePaths) spritePrefixes.push_back(withoutExtension(path) + '/');
     const auto isOfItsScenes = [&spritePrefixes](std::string_view sprite) {
         return std::ranges::any_of(spritePrefixes, [sprite](const std::string& prefix) {

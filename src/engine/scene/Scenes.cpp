@@ -17,6 +17,7 @@ void Scenes::define(std::string name, Builder builder) {
 
 std::vector<std::string> Scenes::names() const {
     std::vector<std::string> all;
+    all.reserve(builders.size());
     for (const auto& [name, builder] : builders) all.push_back(name);
     return all;
 }
